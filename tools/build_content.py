@@ -16,6 +16,8 @@ ROOT = Path(__file__).resolve().parent.parent
 STEPS = [
     "data",
     "atlases",
+    "fonts",
+    "park",
 ]
 
 
