@@ -16,6 +16,7 @@ ROOT = Path(__file__).resolve().parent.parent
 STEPS = [
     "data",
     "atlases",
+    "launch_logo",
     "fonts",
     "park",
 ]
