@@ -18,6 +18,7 @@ STEPS = [
     "atlases",
     "launch_logo",
     "fonts",
+    "text",
     "park",
 ]
 

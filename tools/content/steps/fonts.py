@@ -59,6 +59,12 @@ def _characters_of(file):
     return frozenset(character for character in CHARACTERS if ord(character) in present) | set(NO_BREAK_SPACES)
 
 
+def names(source):
+    """The names of the app's fonts. `source` is the content folder."""
+    _, catalogue = _catalogue(source)
+    return [*catalogue["outline"], *catalogue["distanceField"]]
+
+
 def characters(source, name):
     """The set of characters that the app can draw in the font of that name. `source` is the content folder."""
     path, catalogue = _catalogue(source)
