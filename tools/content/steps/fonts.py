@@ -55,7 +55,8 @@ def _locate(path, catalogue, font):
 
 @functools.cache
 def _characters_of(file):
-    present = TTFont(file, lazy=True).getBestCmap()
+    with TTFont(file, lazy=True) as font:
+        present = font.getBestCmap()
     return frozenset(character for character in CHARACTERS if ord(character) in present) | set(NO_BREAK_SPACES)
 
 
