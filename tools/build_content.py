@@ -17,6 +17,8 @@ STEPS = [
     "data",
     "atlases",
     "launch_logo",
+    "meshes",
+    "sky",
     "fonts",
     "text",
     "park",

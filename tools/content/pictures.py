@@ -4,7 +4,7 @@ import xml.etree.ElementTree as ElementTree
 from dataclasses import dataclass
 from pathlib import Path
 
-from . import images
+from . import images, outlines
 from .core import ContentError, Job, blame, load_script
 
 FIRST_FRAME = "0000"
@@ -18,6 +18,7 @@ NAMED_FOLDERS = ("missions", "preloader")
 # Pictures made from another. `data-derive="outline"` on the picture `NAME0000` adds `NAME_outline0000`,
 # which the function draws from the first one's RGBA image at scale 2.
 DERIVATIONS = {
+    "outline": outlines.draw,
 }
 
 
