@@ -2,7 +2,7 @@
 
 from math import cos, sin, tau
 
-from _animals import eye, form, frame, group, line, oval, patch
+from _animals import INK, eye, form, frame, group, line, oval, patch
 
 FRAMES = 12
 WIDTH, HEIGHT = 280, 200
@@ -49,12 +49,13 @@ def body():
 
 
 def head():
+    """Rolled to one side, to show the hooked beak."""
     return [
-        form("beak", "M-10 -68Q-10 -84 0 -95Q10 -84 10 -68Z", GOLD, patch(oval(-3, -78, 1, 2), GOLD[2]),
-             patch(oval(3, -78, 1, 2), GOLD[2]), shade=2),
-        form("head", "M0 -74C22 -74 24 -48 23 -24L14 -30L10 -18L3 -26L0 -15L-3 -26L-10 -18L-14 -30L-23 -24"
-             "C-24 -48 -22 -74 0 -74Z", WHITE, shade=3),
-        eye(-10, -58, 6), eye(10, -58, 6), line("M-17 -48Q-10 -45 -4 -50M17 -48Q10 -45 4 -50", WHITE[2], 2.2),
+        form("head", "M-2 -76C20 -76 22 -50 24 -24L14 -30L10 -18L3 -26L0 -15L-3 -26L-10 -18L-14 -30L-24 -24"
+             "C-27 -48 -26 -76 -2 -76Z", WHITE, shade=3),
+        form("beak", "M-13 -71C-16 -92 2 -99 19 -90Q11 -87 12 -80Q16 -72 13 -60Q2 -74 -13 -71Z", GOLD,
+             line("M12 -83Q5 -80 8 -66"), patch(oval(-5, -79, 1.3, 2), GOLD[2]), shade=2, outline=2.6),
+        eye(-5, -57, 7), line("M-11 -68Q-17 -60 -16 -48", INK, 3),
     ]
 
 
