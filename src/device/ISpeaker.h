@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 
 namespace qm {
 
@@ -12,6 +13,8 @@ class IAudioStream {
 public:
     virtual ~IAudioStream() = default;
 
+    virtual const std::string& name() const = 0;
+    /// 1 or 2.
     virtual int channels() const = 0;
     /// Samples a second, in each channel.
     virtual int sampleRate() const = 0;
@@ -28,7 +31,8 @@ public:
 
     /// Volumes go from 0 to 1.
     virtual Voice play(std::unique_ptr<IAudioStream> stream, double volume) = 0;
-    /// Nothing happens when the voice has already ended.
+    /// These two do nothing when the voice has already ended.
+    virtual void setVolume(Voice voice, double volume) = 0;
     virtual void stop(Voice voice) = 0;
     virtual void setMasterVolume(double volume) = 0;
 };
