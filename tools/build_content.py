@@ -22,6 +22,7 @@ STEPS = [
     "fonts",
     "text",
     "park",
+    "sounds",
 ]
 
 
