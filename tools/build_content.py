@@ -19,6 +19,7 @@ STEPS = [
     "launch_logo",
     "meshes",
     "sky",
+    "levels",
     "fonts",
     "text",
     "park",

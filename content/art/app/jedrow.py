@@ -177,11 +177,11 @@ def draw(pose):
     lines += [part("scarf-tails", on_body(-13, -35), pose.scarf), part("torso", pose.hip, pose.lean)]
     lines += [part("badge", on_body(1, -16), pose.lean), part("scarf", on_body(0, -33), pose.lean)]
     lines += [part(name, head, pose.nod) for name in ("head", f"face-{pose.face}", "moustache")]
-    lines += [part("hat", offset(head, 0, -22 - pose.hat[0], pose.nod), pose.nod + pose.hat[1])]
+    lines += [part("hat", offset(head, 0, -21 - pose.hat[0], pose.nod), pose.nod + pose.hat[1])]
     lines += arm(on_body(-11, -26), pose.near_arm, "#3f97c9", "#62bfe8")
     if pose.dust:
-        for puff, (x, size) in enumerate(((164, 0.7), (104, 0.8), (72, 1.1))):
-            lines.append(part("dust", (x - 7 * pose.dust, 172), 0, size + 0.15 * ((pose.dust + puff) % 3)))
+        for puff, (x, size) in enumerate(((176, 0.6), (62, 0.6), (40, 0.9))):
+            lines.append(part("dust", (x - 5 * pose.dust, 172), 0, size + 0.15 * ((pose.dust + puff) % 3)))
     if pose.sparks:
         for spark in range(3):
             turn = math.radians(pose.sparks + 120 * spark)
