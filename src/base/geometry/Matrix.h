@@ -38,9 +38,13 @@ struct Matrix {
 
     /// The way back. A transform that flattens the plane has none: its result sends every point to NaN or infinity.
     Matrix inverted() const {
-        const double scale = 1 / (a * d - b * c);
-        return {d * scale, -b * scale, -c * scale, a * scale, (c * ty - d * tx) * scale, (b * tx - a * ty) * scale};
+        const double factor = 1 / (a * d - b * c);
+        return {
+            d * factor, -b * factor, -c * factor, a * factor, (c * ty - d * tx) * factor, (b * tx - a * ty) * factor};
     }
+
+    /// How much it enlarges lengths, on average.
+    double scale() const { return std::sqrt(std::abs(a * d - b * c)); }
 
     friend constexpr bool operator==(const Matrix&, const Matrix&) = default;
 

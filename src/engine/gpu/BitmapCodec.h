@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/graphics/Bitmap.h"
+
+/// Reads PNG and JPEG files, and writes PNG files.
+namespace qm::BitmapCodec {
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+/// Reads the size from the file's header. Throws if the file is not a picture, or the size is absurd.
+Size measure(ByteView file);
+/// Throws if the file is damaged.
+Bitmap decode(ByteView file);
+/// Throws if the picture has no pixels.
+Bytes encodePng(const Bitmap& bitmap);
+
+} // namespace qm::BitmapCodec
