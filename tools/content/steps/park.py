@@ -103,7 +103,7 @@ def hotspots_reply(park):
 def make_replies(source):
     park = json.loads(source.read_text(encoding="utf-8"))
     walkable = walkable_tiles(park)
-    if found := list(faults(park, walkable)):
+    if found := dict.fromkeys(faults(park, walkable)):
         raise ContentError(source, "; ".join(found))
     return map_reply(park, walkable), hotspots_reply(park)
 
