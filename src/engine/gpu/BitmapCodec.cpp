@@ -2,6 +2,7 @@
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
+#include <zlib.h>
 
 #include <climits>
 #include <cstring>
@@ -20,6 +21,26 @@ constexpr long long MAX_PIXELS = 8192LL * 8192;
     throw std::runtime_error(std::string("Unreadable picture: ") + (reason ? reason : "unknown format"));
 }
 
+std::uint32_t bigEndianAt(ByteView bytes, std::size_t offset) {
+    return std::uint32_t{bytes[offset]} << 24 | bytes[offset + 1] << 16 | bytes[offset + 2] << 8 | bytes[offset + 3];
+}
+
+/// Each chunk is a length, a type, that many bytes, and the checksum of the type and the bytes.
+bool areWholeChunks(ByteView chunks) {
+    constexpr std::size_t FIELD = 4;
+    while (chunks.size() >= 3 * FIELD && bigEndianAt(chunks, 0) <= chunks.size() - 3 * FIELD) {
+        const ByteView checked = chunks.subspan(FIELD, FIELD + bigEndianAt(chunks, 0));
+        if (crc32_z(0, checked.data(), checked.size()) != bigEndianAt(chunks, FIELD + checked.size())) {
+            return false;
+        }
+        if (asText(checked).starts_with("IEND")) {
+            return true;
+        }
+        chunks = chunks.subspan(2 * FIELD + checked.size());
+    }
+    return false;
+}
+
 } // namespace
 
 Size measure(ByteView file) {
@@ -34,6 +55,15 @@ Size measure(ByteView file) {
         throwUnreadable("too large");
     }
     return size;
+}
+
+void verify(ByteView file) {
+    constexpr std::string_view PNG_START = "\x89PNG\r\n\x1A\n";
+    constexpr std::string_view JPEG_END = "\xFF\xD9";
+    const bool isPng = asText(file).starts_with(PNG_START);
+    if (isPng ? !areWholeChunks(file.subspan(PNG_START.size())) : !asText(file).ends_with(JPEG_END)) {
+        throwUnreadable("damaged or cut short");
+    }
 }
 
 Bitmap decode(ByteView file) {

@@ -12,6 +12,8 @@ struct Size {
 
 /// Reads the size from the file's header. Throws if the file is not a picture, or the size is absurd.
 Size measure(ByteView file);
+/// Throws if the file is cut short, or a PNG's checksums are wrong. It takes a small fraction of the time of decoding.
+void verify(ByteView file);
 /// Throws if the file is damaged.
 Bitmap decode(ByteView file);
 /// Throws if the picture has no pixels.
