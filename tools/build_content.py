@@ -22,6 +22,7 @@ STEPS = [
     "levels",
     "fonts",
     "text",
+    "slides",
     "park",
     "sounds",
 ]
