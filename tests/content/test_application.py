@@ -1,6 +1,7 @@
 """The application directory that the build has made: what it must hold, and its budgets."""
 
 import os
+import re
 import struct
 import unittest
 import xml.etree.ElementTree as ElementTree
@@ -35,6 +36,17 @@ class Budgets(unittest.TestCase):
             for game in ASSETS.glob(f"2x/{group}/*"):
                 with self.subTest(game=f"{group}/{game.name}"):
                     self.assertLessEqual(always + texture_bytes(shared) + texture_bytes(game), 128e6)
+
+
+class Textures(unittest.TestCase):
+    def test_every_texture_that_the_code_names_exists_at_both_scales(self):
+        code = "".join(path.read_text() for path in (ROOT / "src").rglob("*") if path.suffix in (".h", ".cpp"))
+        wanted = set(re.findall(r'= "(\w+\$[\w$]+0000|\w+ instance 1)";', code))
+        for scale in ("1x", "2x"):
+            names = [path.stem for path in (ASSETS / scale).rglob("*.jpg")]
+            for atlas in (ASSETS / scale).rglob("*.xml"):
+                names += [entry.get("name") for entry in ElementTree.parse(atlas).getroot()]
+            self.assertEqual([name for name in wanted if not any(found.startswith(name) for found in names)], [])
 
 
 class Sounds(unittest.TestCase):
