@@ -4,7 +4,7 @@
 #include "engine/gpu/GpuContext.h"
 #include "engine/gpu/Renderer.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <stb/stb_easy_font.h>
 
 namespace qm {
