@@ -76,7 +76,7 @@ def compile_catalogue(path, used, repertoires):
 
 
 def compile_page(path, repertoires):
-    """An HTML page on one line, since the app's text fields show a line break of the source as one."""
+    """An HTML page on one line, without its comments."""
     with blame(path):
         page = re.sub(r"<!--.*?-->", "", path.read_text(encoding="utf-8"), flags=re.DOTALL)
     page = re.sub(r"\n *", " ", re.sub(r"(?<=>)\n\s*(?=<)", "", page.strip()))
