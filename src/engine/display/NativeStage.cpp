@@ -8,8 +8,6 @@ namespace qm {
 
 namespace {
 
-constexpr unsigned WINDOW_FRAMEBUFFER = 0;
-
 template <class Source, class... Arguments>
 void report(const Source& signal, Arguments... arguments) {
     RunLoop::guarded([&] { signal.dispatch(arguments...); });
@@ -41,8 +39,8 @@ bool NativeStage::advanceFrame() {
     return _active && std::exchange(_redrawRequired, false);
 }
 
-void NativeStage::draw() {
-    drawFrame(WINDOW_FRAMEBUFFER, [this](Renderer& renderer) { drawLayers(renderer); });
+void NativeStage::draw(unsigned framebuffer) {
+    drawFrame(framebuffer, [this](Renderer& renderer) { drawLayers(renderer); });
 }
 
 Bitmap NativeStage::drawToBitmap() {

@@ -49,8 +49,8 @@ public:
 
     /// Runs a sixtieth of a second, without OpenGL. Returns whether the picture differs from the previous frame's.
     bool advanceFrame();
-    /// Draws everything into the window.
-    void draw();
+    /// Draws everything into the window, or into a framebuffer of the stage's size that stands in for it.
+    void draw(unsigned framebuffer = 0);
     /// The same into a picture.
     Bitmap drawToBitmap();
     /// A picture of the window's size, with whatever the handler draws over the stage's colour.

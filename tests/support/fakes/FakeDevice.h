@@ -1,13 +1,13 @@
 #pragma once
 
 #include "device/Device.h"
+#include "hosts/common/RelayedSensor.h"
 #include "support/fakes/FakeCamera.h"
 #include "support/fakes/FakeDialogs.h"
 #include "support/fakes/FakeHttpClient.h"
 #include "support/fakes/FakeKeyValueStore.h"
 #include "support/fakes/FakeLocationSensor.h"
 #include "support/fakes/FakeSatelliteMap.h"
-#include "support/fakes/FakeSensor.h"
 #include "support/fakes/FakeSocialNetwork.h"
 #include "support/fakes/FakeSpeaker.h"
 #include "support/fakes/FakeSystem.h"
@@ -25,8 +25,8 @@ struct FakeDevice {
 
     FakeSystem system;
     FakeLocationSensor location;
-    FakeHeadingSensor heading;
-    FakeMotionSensor motion;
+    RelayedHeadingSensor heading;
+    RelayedMotionSensor motion;
     FakeCamera camera;
     FakeVibrator vibrator;
     FakeDialogs dialogs;

@@ -5,9 +5,9 @@
 
 namespace qm {
 
-/// Gives the readings that a test sends, while it is started.
+/// A sensor whose readings the host gets elsewhere. It passes them on while the app has it started.
 template <class Interface, class Reading>
-class FakeSensor final : public Interface {
+class RelayedSensor final : public Interface {
 public:
     bool isSupported() const override { return supported; }
     void start() override { running = true; }
@@ -23,7 +23,10 @@ public:
     bool running = false;
 };
 
-using FakeHeadingSensor = FakeSensor<IHeadingSensor, Heading>;
-using FakeMotionSensor = FakeSensor<IMotionSensor, Orientation>;
+using RelayedHeadingSensor = RelayedSensor<IHeadingSensor, Heading>;
+using RelayedMotionSensor = RelayedSensor<IMotionSensor, Orientation>;
+
+/// The accuracy of a heading that can be trusted. It is Android's best level, and on iOS an error of three degrees.
+constexpr double GOOD_HEADING_ACCURACY = 3;
 
 } // namespace qm
