@@ -13,6 +13,8 @@ protected:
         _steps.push_back(&Command::create<Step>);
     }
 
+    int stepsCount() const { return static_cast<int>(_steps.size()); }
+
     void execute() override;
 
 private:

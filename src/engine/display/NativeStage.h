@@ -10,7 +10,7 @@ namespace qm {
 /// The keys that edit a text, as opposed to those that write one.
 enum class EditKey { BACKSPACE, DELETE, LEFT, RIGHT, HOME, END, ENTER };
 
-enum class StageQuality { LOW, HIGH };
+enum class StageQuality { LOW, MEDIUM, HIGH };
 
 /// The app's window, measured in pixels. A host makes one, tells it what happens, and has it advance and draw; the
 /// layers listen to it. No exception leaves it for the host. The window needs a depth buffer.
