@@ -27,6 +27,8 @@ struct HttpResponse {
     /// Why the transfer failed, if it did. A status of 400 or more is a failure.
     std::optional<std::string> error = {};
     std::string body = {};
+    /// Whether it failed because the server could not prove who it is.
+    bool untrusted = false;
 };
 
 /// Transfers over the network, without cookies of its own. It belongs to one thread and never blocks it.

@@ -29,6 +29,14 @@ public:
         return connect(owner, adapt(std::forward<Handler>(handler)), true);
     }
 
+    void removeAll() {
+        if (const auto listeners = std::exchange(_listeners, nullptr)) {
+            for (const auto& listener : *listeners) {
+                listener->subscription.cancel();
+            }
+        }
+    }
+
     bool hasListeners() const {
         if (_listeners) {
             for (const auto& listener : *_listeners) {

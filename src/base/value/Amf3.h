@@ -3,7 +3,7 @@
 #include "base/Bytes.h"
 #include "base/value/Value.h"
 
-/// Plain values in Action Message Format 3, the binary form of stored records and of the workers' results.
+/// Plain values in Action Message Format 3, the binary form of stored records.
 namespace qm::Amf3 {
 
 /// Writes records as anonymous dynamic objects, and repeated texts and traits as references.

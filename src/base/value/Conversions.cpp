@@ -49,6 +49,14 @@ int intOf(const Value& value) {
     return toInt32(numberOf(value));
 }
 
+std::vector<int> intsOf(const Value& list) {
+    std::vector<int> numbers;
+    for (const Value& element : elements(list)) {
+        numbers.push_back(intOf(element));
+    }
+    return numbers;
+}
+
 bool truthOf(const Value& value) {
     if (value.is_string()) {
         return !value.get_ref<const std::string&>().empty();

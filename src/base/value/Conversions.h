@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Lenient reading of plain values: whatever a file or the server holds gives an answer, never an error.
 // `intOf(member(record, "score"))` reads 12, 12.7 and "12" as 12, and a missing key as 0.
@@ -20,6 +21,9 @@ double numberOf(const Value& value);
 
 /// `numberOf`, cut toward zero and wrapped to 32 bits.
 int intOf(const Value& value);
+
+/// `intOf` each of the `elements`.
+std::vector<int> intsOf(const Value& list);
 
 /// False for null, false, 0, NaN and the empty text.
 bool truthOf(const Value& value);

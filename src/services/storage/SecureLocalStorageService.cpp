@@ -1,6 +1,6 @@
 #include "services/storage/SecureLocalStorageService.h"
 
-#include "base/log/Log.h"
+#include "base/log/Attempt.h"
 #include "base/value/Amf3.h"
 #include "base/value/ValueLimits.h"
 #include "base/value/Zlib.h"
@@ -16,17 +16,6 @@ const std::string STORE_NAME = "KeyValueStore";
 
 std::string placeOf(const std::string& name) {
     return STORE_NAME + " with name '" + name + "'";
-}
-
-template <class Operation>
-bool attempt(const std::string& failureText, Operation operation) {
-    try {
-        operation();
-        return true;
-    } catch (const std::exception& failure) {
-        error(failureText, failure.what());
-        return false;
-    }
 }
 
 } // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+
+namespace qm {
+
+/// Finds walking routes, and sends them on `PathCalculatedSignal`. Only the newest request is answered; one that has
+/// no route is logged and gets no answer.
+class IMapProxy {
+public:
+    virtual ~IMapProxy() = default;
+
+    /// Replaces the grid, and drops a search that is under way. See `TileGrid` for the indices and the limits.
+    virtual void setMap(int width, int height, std::span<const int> walkableTilesIndices) = 0;
+    /// A request that comes before the first grid waits for it.
+    virtual void calculatePath(int startX, int startY, int finishX, int finishY) = 0;
+};
+
+} // namespace qm
