@@ -39,6 +39,11 @@ using Extent = Dimensions<double>;
 /// A size of which either side may be left open.
 using PartialExtent = Dimensions<std::optional<double>>;
 
+/// The smallest size that holds either of two.
+constexpr Extent covering(Extent a, Extent b) {
+    return {a.width > b.width ? a.width : b.width, a.height > b.height ? a.height : b.height};
+}
+
 /// Room kept free inside a control's edges.
 struct Padding {
     double top = 0;
@@ -49,6 +54,9 @@ struct Padding {
     static constexpr Padding all(double length) { return {length, length, length, length}; }
     constexpr double leading(Axis axis) const { return axis == Axis::X ? left : top; }
     constexpr double total(Axis axis) const { return axis == Axis::X ? left + right : top + bottom; }
+    constexpr Extent around(Extent content) const {
+        return {content.width + total(Axis::X), content.height + total(Axis::Y)};
+    }
     bool operator==(const Padding&) const = default;
 };
 

@@ -84,7 +84,7 @@ struct Line {
             size[along] += item.length(along);
             size[cross] = std::max(size[cross], item.length(cross));
         }
-        return {size.width + padding.total(Axis::X), size.height + padding.total(Axis::Y)};
+        return padding.around(size);
     }
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <limits>
 
 namespace qm {
 
@@ -9,8 +8,6 @@ namespace qm {
 /// and springs to an end or a page. Positions are in points and grow as the content moves left or up.
 class ScrollAxis {
 public:
-    static constexpr double ENDLESS = std::numeric_limits<double>::infinity();
-
     /// Where the content may come to rest.
     struct Range {
         double minimum = 0;
@@ -34,8 +31,8 @@ public:
     /// The page nearest to the position.
     int page() const { return pageAt(_position); }
 
-    /// Whether the content moves on its own, with no finger on it.
-    bool isCoasting() const { return _motion == Motion::GLIDING || _motion == Motion::SPRINGING; }
+    /// In points a second, while the content moves on its own.
+    double velocity() const { return _velocity; }
     bool isAtRest() const { return _motion == Motion::RESTING; }
 
     /// Moves to a position in about `duration` seconds; 0 jumps.
