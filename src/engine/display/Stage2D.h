@@ -43,6 +43,8 @@ public:
     bool isStarted() const { return _started; }
     void start();
     void stop();
+    /// See `TouchRouter::capture`.
+    void captureTouch(const DisplayObject& taker) { _touchRouter.capture(taker); }
 
     void advance(double seconds);
     void draw(Renderer& renderer);

@@ -2,6 +2,8 @@
 
 #include "engine/display/Stage.h"
 
+#include <algorithm>
+
 namespace qm {
 
 void TouchRouter::route(TouchPhase phase, Point position) {
@@ -15,6 +17,15 @@ void TouchRouter::route(TouchPhase phase, Point position) {
     }
     if (target) {
         target->dispatchEvent(TouchEvent(phase, position, previous));
+    }
+}
+
+void TouchRouter::capture(const DisplayObject& taker) {
+    DisplayObject* const loser = receiver();
+    const auto link = std::find_if(_chain.begin(), _chain.end(), [&](const auto& one) { return one.get() == &taker; });
+    if (link != _chain.end() && loser && loser != &taker) {
+        _chain.erase(_chain.begin(), link);
+        loser->dispatchEvent(TouchEvent(TouchPhase::CANCELLED, _position, _position));
     }
 }
 

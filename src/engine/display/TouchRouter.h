@@ -16,6 +16,8 @@ public:
     void route(TouchPhase phase, Point position);
     /// Ends the touch that is under way, if any.
     void cancel() { route(TouchPhase::CANCELLED, _position); }
+    /// Hands the rest of the touch to a parent of the touched object. That object sees the touch cancelled.
+    void capture(const DisplayObject& taker);
 
 private:
     void begin(Point position);

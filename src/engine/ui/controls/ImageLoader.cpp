@@ -25,7 +25,7 @@ void ImageLoader::load(const std::filesystem::path& file, double scale) {
     setSource({});
     _loading = RunLoop::current().post(*this, [this, file, scale] {
         try {
-            setSource(Texture::fromFile(FileUtils::readBytes(file), scale, file.stem().string()));
+            setSource(Texture::fromFile(FileUtils::readByteArrayFromFile(file), scale, file.stem().string()));
         } catch (const std::exception& failure) {
             warning("Picture not loaded", file.string(), failure.what());
             return;

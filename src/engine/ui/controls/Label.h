@@ -30,6 +30,8 @@ protected:
     Extent arrange(const SizeLimits& limits) override;
 
 private:
+    void replaceRenderer();
+
     std::string _text;
     bool _wordWrap = false;
     Padding _padding;

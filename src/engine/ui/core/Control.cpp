@@ -23,9 +23,9 @@ bool has(const std::vector<std::string_view>& flags, std::string_view flag) {
 void Control::invalidate(std::string_view flag) {
     if (!has(_raisedFlags, flag)) {
         _raisedFlags.push_back(flag);
-        if (_raisedFlags.size() == 1 && !_validating) {
-            enqueue();
-        }
+    }
+    if (!_validating) {
+        enqueue();
     }
     const PartialExtent fixed = sizeLimits().fixed;
     if (flag == SIZE_FLAG || (flag == LAYOUT_FLAG && !(fixed.width && fixed.height))) {
@@ -39,6 +39,7 @@ void Control::validate() {
     }
     initializeOnce();
     const ScopedFlag validating(_validating);
+    _queued = false;
     for (int pass = 0; pass < MOST_PASSES && !_raisedFlags.empty() && !disposed(); ++pass) {
         runPass();
     }
@@ -76,6 +77,7 @@ bool Control::isInvalid(std::string_view flag) const {
 }
 
 void Control::addedToStage() {
+    _queued = false;
     initializeOnce();
     if (!_raisedFlags.empty()) {
         enqueue();
@@ -125,7 +127,7 @@ void Control::runPass() {
 }
 
 void Control::enqueue() {
-    if (stage() && !stage()->disposed()) {
+    if (stage() && !stage()->disposed() && !std::exchange(_queued, true)) {
         StageUi::of(*stage()).validationQueue().add(*this);
     }
 }

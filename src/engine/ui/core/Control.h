@@ -96,6 +96,7 @@ private:
     Placement _layoutData;
     bool _includeInLayout = true;
     bool _initialized = false;
+    bool _queued = false;
     bool _validating = false;
     bool _arranging = false;
 };

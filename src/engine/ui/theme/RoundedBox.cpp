@@ -50,7 +50,8 @@ Bitmap paint(const RoundedBox::Look& look, int pixels) {
 
 RoundedBox::RoundedBox(const Look& look) {
     const int pixels = toInt32(std::ceil((2 * look.radius + look.lip + MIDDLE) * PIXELS_PER_POINT));
-    setTexture(Texture::fromPainter(pixels, pixels, [look, pixels] { return paint(look, pixels); }, PIXELS_PER_POINT));
+    setTexture(Texture::fromPainter(
+        pixels, pixels, [look, pixels] { return paint(look, pixels); }, PIXELS_PER_POINT));
     setScale9Grid(Rectangle{look.radius, look.radius, MIDDLE, MIDDLE});
 }
 
