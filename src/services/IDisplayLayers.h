@@ -13,7 +13,7 @@ public:
     virtual ~IDisplayLayers() = default;
 
     /// Starts a second 2D layer at the very back, in place of an earlier one. Its root view is built by the layer's own
-    /// context, and fills it.
+    /// context.
     template <class Root>
     void showBackgroundStage2D() {
         showBackgroundStage2D(

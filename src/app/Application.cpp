@@ -1,0 +1,28 @@
+#include "app/Application.h"
+
+#include "screens/loader/LoaderScreen.h"
+#include "services/navigation/ScreenName.h"
+#include "widgets/LayoutData.h"
+
+namespace qm {
+
+namespace {
+
+constexpr ScreenTransition FADE_THROUGH_BLACK = ScreenTransition::fadeThroughColor(Colors::BLACK, 2.5);
+
+} // namespace
+
+Application::Application(Stage& stage)
+    : _theme(stage), _navigator(place<StackScreenNavigator>(LayoutData::ANCHOR_FILL_PARENT)) {}
+
+void Application::initScreens() {
+    _navigator.addScreen(ScreenName::LOADER.value(), {.create = makeScreen<LoaderScreen>});
+
+    _navigator.setRootScreen(ScreenName::LOADER.value());
+}
+
+void Application::showHomeScreen() {
+    _navigator.replaceScreen(ScreenName::HOME.value(), FADE_THROUGH_BLACK);
+}
+
+} // namespace qm

@@ -1,0 +1,12 @@
+#include "app/wiring/BackgroundStage2DConfig.h"
+
+#include "base/context/Context.h"
+#include "services/navigation/BackgroundStage2DEvent.h"
+
+namespace qm::BackgroundStage2DConfig {
+
+void configure(Context& context) {
+    context.relayToParent(BackgroundStage2DEvent::EVENT);
+}
+
+} // namespace qm::BackgroundStage2DConfig

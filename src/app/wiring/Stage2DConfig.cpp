@@ -1,0 +1,90 @@
+#include "app/wiring/Stage2DConfig.h"
+
+#include "app/ApplicationMediator.h"
+#include "app/startup/StartupCommand.h"
+#include "app/wiring/ForegroundContextCommand.h"
+#include "base/BuildSettings.h"
+#include "base/context/Context.h"
+#include "base/context/WiringEvent.h"
+#include "base/files/NamedPaths.h"
+#include "base/progress/ProgressVO.h"
+#include "device/Device.h"
+#include "device/ICamera.h"
+#include "device/IDialogs.h"
+#include "device/IHeadingSensor.h"
+#include "device/IHttpClient.h"
+#include "device/IKeyValueStore.h"
+#include "device/ILocationSensor.h"
+#include "device/IMotionSensor.h"
+#include "device/ISatelliteMap.h"
+#include "device/ISocialNetwork.h"
+#include "device/ISystem.h"
+#include "device/IVibrator.h"
+#include "model/missions/MissionsModel.h"
+#include "model/settings/CompassGameSettingsVO.h"
+#include "model/settings/UserSettingsVO.h"
+#include "screens/loader/LoaderScreenMediator.h"
+#include "services/config/ConfigVO.h"
+#include "services/locale/LanguageEvent.h"
+#include "services/locale/SetLanguageCommand.h"
+#include "services/storage/FileSystemStorageService.h"
+#include "services/storage/SecureLocalStorageService.h"
+
+namespace qm::Stage2DConfig {
+
+namespace {
+
+void mapCommands(Context& context) {
+    context.mapCommand<WiringEvent, StartupCommand>(WiringEvent::STARTING_UP);
+    context.mapCommand<BackgroundStage2DEvent, ForegroundContextCommand>(BackgroundStage2DEvent::EVENT);
+    context.mapCommand<LanguageEvent, SetLanguageCommand>(LanguageEvent::SET);
+}
+
+void mapDevice(Injector& injector, const Device& device) {
+    injector.mapReference(device.system);
+    injector.mapReference(device.location);
+    injector.mapReference(device.heading);
+    injector.mapReference(device.motion);
+    injector.mapReference(device.camera);
+    injector.mapReference(device.vibrator);
+    injector.mapReference(device.dialogs);
+    injector.mapReference(device.socialNetwork);
+    injector.mapReference(device.satelliteMap);
+    injector.mapReference(device.http);
+    injector.mapReference(device.store);
+}
+
+void mapValues(Injector& injector, const Directories& directories, const BuildSettings& settings) {
+    injector.mapValue(settings);
+    injector.mapValue(directories);
+    injector.mapValue(AssetsDir{directories.application / "assets"});
+    injector.mapValue(MapsDir{directories.storage / "maps"});
+    injector.mapValue(ConfigURL{"app:/data/config.json"});
+}
+
+void mapSingletons(Injector& injector) {
+    injector.mapSingleton<ConfigVO>();
+    injector.mapSingleton<ProgressVO>();
+    injector.mapSingleton<SecureLocalStorageService>();
+    injector.mapSingleton<FileSystemStorageService>();
+    injector.mapSingleton<UserSettingsVO>();
+    injector.mapSingleton<MissionsModel>();
+    injector.mapSingleton<CompassGameSettingsVO>();
+}
+
+void mapMediators(Context& context) {
+    context.mapMediator<Application, ApplicationMediator>();
+    context.mapMediator<LoaderScreen, LoaderScreenMediator>();
+}
+
+} // namespace
+
+void configure(Context& context, const Device& device, const BuildSettings& settings) {
+    mapDevice(context.injector(), device);
+    mapValues(context.injector(), device.system.directories(), settings);
+    mapSingletons(context.injector());
+    mapCommands(context);
+    mapMediators(context);
+}
+
+} // namespace qm::Stage2DConfig
