@@ -5,8 +5,8 @@
 
 namespace qm {
 
-/// Moves the root navigator as the navigation events on the bus ask, and has the display drawn afresh when the app comes
-/// back to the foreground.
+/// Moves the root navigator as the navigation events on the bus ask, and has the display drawn afresh when the app
+/// comes back to the foreground.
 class ApplicationMediator final : public Mediator<Application> {
 private:
     void initialize() override;

@@ -33,7 +33,8 @@ void BusyIndicator::initialize() {
     _icon->alignPivot();
     _icon->setPosition(texture.size() / 2);
 
-    _caption = &place<SubaccuzLabel>({.top = {CAPTION_GAP, &box}, .right = CAPTION_MARGIN, .left = CAPTION_MARGIN}, CAPTION_SIZE, TextAlign::CENTER);
+    _caption = &place<SubaccuzLabel>({.top = {CAPTION_GAP, &box}, .right = CAPTION_MARGIN, .left = CAPTION_MARGIN},
+                                     CAPTION_SIZE, TextAlign::CENTER);
     _caption->setWordWrap(true);
 }
 

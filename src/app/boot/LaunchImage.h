@@ -7,8 +7,8 @@ namespace qm {
 
 class NativeStage;
 
-/// The picture that iOS showed while it launched the app, shown on so that nothing flickers before the app has a view of
-/// its own. While it exists, the app does not turn with the phone.
+/// The picture that iOS showed while it launched the app, shown on so that nothing flickers before the app has a view
+/// of its own. While it exists, the app does not turn with the phone.
 class LaunchImage final : public Image {
 public:
     struct Choice {

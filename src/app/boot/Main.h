@@ -6,8 +6,8 @@
 
 namespace qm {
 
-/// The first thing on the screen: shows the park's logo, and starts the app proper in the first frame. The logo stays in
-/// front until the start-up sequence has a screen to show.
+/// The first thing on the screen: shows the park's logo, and starts the app proper in the first frame. The logo stays
+/// in front until the start-up sequence has a screen to show.
 class Main final : public Owner {
 public:
     Main(NativeStage& stage, const Device& device, const BuildSettings& settings);

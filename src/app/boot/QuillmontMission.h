@@ -6,7 +6,6 @@
 #include "engine/text/FontLibrary.h"
 #include "services/Globals.h"
 
-
 namespace qm {
 
 /// The app proper: the display's layers on one GPU surface, and the context that brings the screens to life. From back

@@ -9,7 +9,8 @@ namespace qm {
 /// Logs what the device can do, and introduces the app and the device to the social network where there is one.
 class InitExtensionsCommand final : public AsyncCommand {
 public:
-    InitExtensionsCommand(const BuildSettings& settings, ProgressVO& progress) : _settings(settings), _progress(progress) {}
+    InitExtensionsCommand(const BuildSettings& settings, ProgressVO& progress)
+        : _settings(settings), _progress(progress) {}
 
 private:
     void execute() override;

@@ -25,7 +25,8 @@ void InitUICommand::execute() {
     _assets->enqueue(_assetsDir.path / Assets::scaledFolder("preloader"));
     // A damaged picture has been logged, and is no reason to keep a visitor from the park.
     _assets->loadQueue(
-        *this, [this](double ratio) { _progress.setCurrentPartProgress(ratio); }, [this](bool) { assets_finishHandler(); });
+        *this, [this](double ratio) { _progress.setCurrentPartProgress(ratio); },
+        [this](bool) { assets_finishHandler(); });
 }
 
 void InitUICommand::chooseAssetScale() const {
@@ -33,7 +34,8 @@ void InitUICommand::chooseAssetScale() const {
     const double contentScaleFactor = Globals::stage2D().contentScaleFactor();
     Assets::setScale(device.maxTextureSize > SMALL_TEXTURE_SIZE ? 2 : 1);
     FacebookService::contentScaleFactor(contentScaleFactor, Assets::scale());
-    log("Content scale factor", contentScaleFactor, "asset scale", Assets::scale(), "largest texture", device.maxTextureSize);
+    log("Content scale factor", contentScaleFactor, "asset scale", Assets::scale(), "largest texture",
+        device.maxTextureSize);
     log(device.os);
 }
 

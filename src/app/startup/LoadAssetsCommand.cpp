@@ -15,7 +15,8 @@ void LoadAssetsCommand::execute() {
     assets.enqueue(_assetsDir.path / "shared/app/fonts");
     // A damaged file has been logged; the app does without it.
     assets.loadQueue(
-        *this, [this](double ratio) { _progress.setCurrentPartProgress(ratio); }, [this](bool) { dispatchComplete(true); });
+        *this, [this](double ratio) { _progress.setCurrentPartProgress(ratio); },
+        [this](bool) { dispatchComplete(true); });
 }
 
 } // namespace qm

@@ -11,7 +11,8 @@ namespace qm {
 /// Reads the configuration file. When it is missing or unreadable, that is logged and the defaults stay.
 class LoadConfigCommand final : public AsyncCommand {
 public:
-    LoadConfigCommand(const ConfigURL& configURL, const Directories& directories, ConfigVO& config, ProgressVO& progress)
+    LoadConfigCommand(const ConfigURL& configURL, const Directories& directories, ConfigVO& config,
+                      ProgressVO& progress)
         : _configURL(configURL), _directories(directories), _config(config), _progress(progress) {}
 
 private:

@@ -3,6 +3,8 @@
 #include "base/context/Command.h"
 #include "base/context/Mediator.h"
 
+#include <typeindex>
+
 namespace qm {
 
 /// Holds the parts of an app together: the injector, the bus, which event runs which command, and which view gets which

@@ -11,13 +11,13 @@ Injector::~Injector() {
     }
 }
 
-void* Injector::find(std::type_index type) {
-    const auto found = _mappings.find(type);
+void* Injector::find(const Key* key) {
+    const auto found = _mappings.find(key);
     if (found == _mappings.end()) {
         if (!_parent) {
-            throw std::logic_error(std::string("The injector has no mapping for ") + type.name());
+            throw std::logic_error(std::string("The injector has no mapping for ") + key->name());
         }
-        return _parent->find(type);
+        return _parent->find(key);
     }
     Mapping& mapping = found->second;
     if (!mapping.object) {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
-#include <typeindex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -27,14 +26,14 @@ public:
     /// One `Class` answers for `T`; it is built when it is first asked for.
     template <class T, class Class = T>
     void mapSingleton() {
-        _mappings[typeid(T)] = {nullptr,
-                                [this]() -> std::shared_ptr<void> { return std::shared_ptr<T>(create<Class>()); }};
+        _mappings[&KEY<T>] = {nullptr,
+                              [this]() -> std::shared_ptr<void> { return std::shared_ptr<T>(create<Class>()); }};
     }
 
     /// The injector keeps the object.
     template <class T>
     void mapObject(std::unique_ptr<T> object) {
-        _mappings[typeid(T)] = {keep(std::move(object)), nullptr};
+        _mappings[&KEY<T>] = {keep(std::move(object)), nullptr};
     }
 
     /// The injector keeps a copy of the value.
@@ -46,13 +45,13 @@ public:
     /// The object must outlive the injector.
     template <class T>
     void mapReference(T& object) {
-        _mappings[typeid(T)] = {&object, nullptr};
+        _mappings[&KEY<T>] = {&object, nullptr};
     }
 
     /// Throws when nothing answers for the type.
     template <class T>
     T& get() {
-        return *static_cast<T*>(find(typeid(T)));
+        return *static_cast<T*>(find(&KEY<T>));
     }
 
     /// Builds a new object. The arguments given here go to its constructor first.
@@ -80,16 +79,27 @@ private:
         Injector& injector;
     };
 
+    /// Stands for a type. Unlike `typeid` it also takes one that is only declared, as a constructor's often are.
+    struct Key {
+        const char* (*name)();
+    };
+    template <class T>
+    static const char* nameOf() {
+        return __PRETTY_FUNCTION__;
+    }
+    template <class T>
+    static constexpr Key KEY{nameOf<T>};
+
     struct Mapping {
         void* object = nullptr;
         std::function<std::shared_ptr<void>()> build;
     };
 
-    void* find(std::type_index type);
+    void* find(const Key* key);
     void* keep(std::shared_ptr<void> object);
 
     Injector* _parent;
-    std::unordered_map<std::type_index, Mapping> _mappings;
+    std::unordered_map<const Key*, Mapping> _mappings;
     std::vector<std::shared_ptr<void>> _kept;
 };
 

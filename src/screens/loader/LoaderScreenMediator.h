@@ -14,7 +14,8 @@ public:
 private:
     void initialize() override {
         show(0);
-        listen<ProgressChangeEvent>(_progress, Event::CHANGE, [this](const ProgressChangeEvent& event) { show(event.totalProgress); });
+        listen<ProgressChangeEvent>(_progress, Event::CHANGE,
+                                    [this](const ProgressChangeEvent& event) { show(event.totalProgress); });
     }
 
     void show(double progress) {

@@ -10,7 +10,8 @@ namespace qm {
 class MenuButton final : public QMButton {
 public:
     MenuButton() {
-        setLabelFactory(bitmapTextFactory({.font = Fonts::SUBACCUZ_REGULAR, .size = 25}, {.shadow = {{.offset = {2, 2}, .alpha = 0.5}}}));
+        setLabelFactory(bitmapTextFactory({.font = Fonts::SUBACCUZ_REGULAR, .size = 25},
+                                          {.shadow = {{.offset = {2, 2}, .alpha = 0.5}}}));
     }
 };
 

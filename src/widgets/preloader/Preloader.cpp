@@ -24,7 +24,8 @@ TextRendererFactory caption(double size, Color color) {
 } // namespace
 
 void Preloader::initialize() {
-    setLayout(VerticalLayout{.gap = GAP, .horizontalAlign = HorizontalAlign::JUSTIFY, .verticalAlign = VerticalAlign::MIDDLE});
+    setLayout(VerticalLayout{
+        .gap = GAP, .horizontalAlign = HorizontalAlign::JUSTIFY, .verticalAlign = VerticalAlign::MIDDLE});
 
     // An empty group doubles the gap below the logo.
     add<LayoutGroup>();
