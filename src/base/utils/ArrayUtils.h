@@ -14,13 +14,22 @@
 /// The elements may then be records or pointers to records.
 namespace qm::ArrayUtils {
 
-/// Shuffles in place: an insertion sort that tosses a coin at each comparison. Not every order is equally likely.
+/// Shuffles in place: a merge sort that tosses a coin at each comparison. Not every order is equally likely.
+/// The standard sorts may run off the list when a comparison contradicts itself.
 template <class Element>
 void randomize(std::vector<Element>& array) {
-    for (std::size_t next = 1; next < array.size(); ++next) {
-        for (std::size_t at = next; at > 0 && RunLoop::current().random() > 0.5; --at) {
-            std::swap(array[at - 1], array[at]);
-        }
+    if (array.size() < 2) {
+        return;
+    }
+    const auto middle = array.begin() + array.size() / 2;
+    std::vector<Element> halves[] = {{array.begin(), middle}, {middle, array.end()}};
+    randomize(halves[0]);
+    randomize(halves[1]);
+
+    auto left = halves[0].begin(), right = halves[1].begin();
+    for (Element& place : array) {
+        const bool takesRight = left == halves[0].end() || (right != halves[1].end() && RunLoop::current().random() > 0.5);
+        place = std::move(takesRight ? *right++ : *left++);
     }
 }
 
