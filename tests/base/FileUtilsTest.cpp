@@ -46,7 +46,9 @@ TEST_F(Files, AFailedOrInterruptedWriteLeavesTheEarlierContent) {
 }
 
 TEST_F(Files, ByteOrderMarksAreHonoured) {
-    for (const std::string_view bytes : {"\"é🤠\""sv, "\xEF\xBB\xBF\"é🤠\""sv, "\xFF\xFE\"\0\xE9\0\x3E\xD8\x20\xDD\"\0"sv, "\xFE\xFF\0\"\0\xE9\xD8\x3E\xDD\x20\0\""sv}) {
+    for (const std::string_view bytes :
+         {"\"é🤠\""sv, "\xEF\xBB\xBF\"é🤠\""sv, "\xFF\xFE\"\0\xE9\0\x3E\xD8\x20\xDD\"\0"sv,
+          "\xFE\xFF\0\"\0\xE9\xD8\x3E\xDD\x20\0\""sv}) {
         FileUtils::writeUTFBytesToFile(file, bytes);
         EXPECT_EQ(FileUtils::readJSONFromFile(file), "é🤠");
     }

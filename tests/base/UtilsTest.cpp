@@ -21,7 +21,8 @@ using testing::ElementsAre;
 TEST(Utf8, CapitalisesFrenchAndSurvivesDamage) {
     EXPECT_EQ(Utf8::toUpperCase("déjà l’été, ça ÷ cœur ÿ 🤠"), "DÉJÀ L’ÉTÉ, ÇA ÷ CŒUR Ÿ 🤠");
     // A lone continuation, an overlong slash, a surrogate, and a sequence cut short.
-    EXPECT_EQ(Utf8::decode("\x80 \xC0\xAF \xED\xA0\x80 \xE2\x82"), U"\uFFFD \uFFFD\uFFFD \uFFFD\uFFFD\uFFFD \uFFFD\uFFFD");
+    EXPECT_EQ(Utf8::decode("\x80 \xC0\xAF \xED\xA0\x80 \xE2\x82"),
+              U"\uFFFD \uFFFD\uFFFD \uFFFD\uFFFD\uFFFD \uFFFD\uFFFD");
 }
 
 TEST(StringUtils, ReplacesTokensInTheirOrder) {
@@ -90,7 +91,8 @@ TEST(ArrayUtils, LooksIntoRecordsAndPointers) {
     EXPECT_EQ(ArrayUtils::findInArrayBy(7, points, &Point::y), nullptr);
     EXPECT_EQ(ArrayUtils::getRandomItem(std::vector<int>()), std::nullopt);
 
-    std::vector<const Point*> pointers = ArrayUtils::vectorToArray(std::array<const Point*, 3>{&points[1], nullptr, &points[0]});
+    std::vector<const Point*> pointers =
+        ArrayUtils::vectorToArray(std::array<const Point*, 3>{&points[1], nullptr, &points[0]});
     EXPECT_THAT(ArrayUtils::listProperties(pointers, &Point::x), ElementsAre("2", "1"));
     ArrayUtils::removeNullValues(pointers);
     EXPECT_THAT(pointers, ElementsAre(&points[1], &points[0]));
@@ -147,7 +149,8 @@ TEST(ScaleModeUtils, FitsContentToAnArea) {
 TEST(ProgressVO, CountsPartsAndNeverGoesPastTheLast) {
     ProgressVO progress(2);
     std::vector<double> totals;
-    progress.listen<ProgressChangeEvent>(progress, Event::CHANGE, [&](const auto& event) { totals.push_back(event.totalProgress); });
+    progress.listen<ProgressChangeEvent>(progress, Event::CHANGE,
+                                         [&](const auto& event) { totals.push_back(event.totalProgress); });
     progress.setCurrentPartProgress(0.5);
     progress.startNextPart();
     progress.setCurrentPartProgress(1);

@@ -33,7 +33,8 @@ TEST(ValueObject, CopiesOnlyTheKeysPresentAndConvertsThem) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"n":30.7,"count":9})", R"({"title":"untitled","n":30,"ratio":0.5,"shown":true})"},
         {R"({"title":null,"n":null,"ratio":null,"shown":null})", R"({"title":null,"n":0,"ratio":0,"shown":false})"},
-        {R"({"title":2.0,"n":" -12.9 ","ratio":"1e2","shown":""})", R"({"title":"2","n":-12,"ratio":100,"shown":false})"},
+        {R"({"title":2.0,"n":" -12.9 ","ratio":"1e2","shown":""})",
+         R"({"title":"2","n":-12,"ratio":100,"shown":false})"},
         {R"({"n":4294967301,"ratio":true,"shown":"false"})", R"({"title":"untitled","n":5,"ratio":1,"shown":true})"},
         {R"({"n":"12 apples","shown":0})", R"({"title":"untitled","n":0,"ratio":0.5,"shown":false})"},
         {"[1,2]", R"({"title":"untitled","n":1,"ratio":0.5,"shown":true})"},
@@ -62,7 +63,8 @@ TEST(Json, RefusesWhatIsTooDeepOrTooWideButIsNotFooledByText) {
 
 TEST(Json, ErrorsQuoteNothingOfTheText) {
     for (const char* text : {R"({"token":"777777)", "777777e777777", ""}) {
-        EXPECT_THAT([&] { Json::parse(text); }, testing::ThrowsMessage<std::runtime_error>(testing::Not(testing::HasSubstr("777777"))));
+        EXPECT_THAT([&] { Json::parse(text); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::Not(testing::HasSubstr("777777"))));
     }
 }
 
@@ -89,7 +91,8 @@ TEST(Amf3, MatchesBytesWorkedOutByHand) {
         // The empty text never becomes a reference.
         {R"(["","é","","é"])", {0x09, 0x09, 0x01, 0x06, 0x01, 0x06, 0x05, 0xC3, 0xA9, 0x06, 0x01, 0x06, 0x00}},
         // The second record refers to the traits of the first, and to its two texts.
-        {R"([{"a":"b"},{"b":"a"}])", {0x09, 0x05, 0x01, 0x0A, 0x0B, 0x01, 0x03, 'a', 0x06, 0x03, 'b', 0x01, 0x0A, 0x01, 0x02, 0x06, 0x00, 0x01}},
+        {R"([{"a":"b"},{"b":"a"}])",
+         {0x09, 0x05, 0x01, 0x0A, 0x0B, 0x01, 0x03, 'a', 0x06, 0x03, 'b', 0x01, 0x0A, 0x01, 0x02, 0x06, 0x00, 0x01}},
     };
     for (const auto& [json, bytes] : cases) {
         EXPECT_EQ(Amf3::encode(Json::parse(json)), bytes) << json;
@@ -100,11 +103,11 @@ TEST(Amf3, MatchesBytesWorkedOutByHand) {
 
 TEST(Amf3, ReadsSealedKeysAndReferencesToRecords) {
     const Bytes bytes{
-        0x09, 0x0B, 0x01,                                 // A list of five:
-        0x0A, 0x13, 0x03, 'P',  0x03, 'x', 0x04, 0x07,    // a record of the class P with the sealed key x,
-        0x0A, 0x02,                                       // the same record,
-        0x06, 0x03, 'y',  0x06, 0x04,                     // a third text and a reference to it,
-        0x0A, 0x01, 0x00,                                 // another P, whose x is undefined.
+        0x09, 0x0B, 0x01,                              // A list of five:
+        0x0A, 0x13, 0x03, 'P',  0x03, 'x', 0x04, 0x07, // a record of the class P with the sealed key x,
+        0x0A, 0x02,                                    // the same record,
+        0x06, 0x03, 'y',  0x06, 0x04,                  // a third text and a reference to it,
+        0x0A, 0x01, 0x00,                              // another P, whose x is undefined.
     };
     EXPECT_EQ(Amf3::decode(bytes), Json::parse(R"([{"x":7},{"x":7},"y","y",{"x":null}])"));
 }

@@ -40,7 +40,8 @@ TEST(MapVO, ConvertsBetweenPlacesAndTiles) {
 }
 
 TEST(MapVO, RefusesAGridOfAbsurdSize) {
-    for (const char* json : {R"({"width":-5,"height":5})", R"({"width":5000,"height":5000})", R"({"width":1,"height":1,"dataScale":4294967301})"}) {
+    for (const char* json : {R"({"width":-5,"height":5})", R"({"width":5000,"height":5000})",
+                             R"({"width":1,"height":1,"dataScale":4294967301})"}) {
         EXPECT_THROW(readMap(json), std::invalid_argument) << json;
     }
 }
@@ -55,7 +56,9 @@ TEST(MapModel, DealsEachCheckPointOnceAndPrefersThoseInRange) {
     for (const int x : {99, 100, 150, 151}) {
         model.checkPoints.emplace_back().x = x;
     }
-    const auto dealTwo = [&] { return std::set{model.getNextCheckPoint({}, 100, 150)->x, model.getNextCheckPoint({}, 100, 150)->x}; };
+    const auto dealTwo = [&] {
+        return std::set{model.getNextCheckPoint({}, 100, 150)->x, model.getNextCheckPoint({}, 100, 150)->x};
+    };
     for (int round = 0; round < 5; ++round) {
         EXPECT_THAT(dealTwo(), ElementsAre(100, 150));
         EXPECT_THAT(dealTwo(), ElementsAre(99, 151));
@@ -133,7 +136,8 @@ TEST_F(Routes, FailuresAreLoggedAndLeaveTheFinderReady) {
     calculate.send(1, 0, 2, 0);
     calculate.send(1, 0, 3, 0);
     calculate.send(0, 0, 1, 0);
-    EXPECT_THAT(log.errors, ElementsAre("Start tile not found", "Finish tile not found", "The end tile is not a valid tile > 0", "Path not found"));
+    EXPECT_THAT(log.errors, ElementsAre("Start tile not found", "Finish tile not found",
+                                        "The end tile is not a valid tile > 0", "Path not found"));
     EXPECT_THAT(routes, ElementsAre(ElementsAre(0, 0, 1, 0)));
 }
 

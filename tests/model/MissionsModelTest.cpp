@@ -44,7 +44,10 @@ TEST_F(Missions, TheCatalogueHoldsSixStoriesOfEightItemsAfterTheTutorial) {
         }
         EXPECT_EQ(mission->isComplete(), mission->id == MissionId::TUTORIAL);
     }
-    EXPECT_THAT(summary, ElementsAre("7 tutorial, How to play", "2 farwest, Far West Mission", "5 timber, Mission: Sequoias", "1 pirate, Mission: Caribbean", "6 mexican, Mission: Aztec", "3 driller, Mission: Eldorado", "4 holdUp, Mission: Hold Up"));
+    EXPECT_THAT(summary,
+                ElementsAre("7 tutorial, How to play", "2 farwest, Far West Mission", "5 timber, Mission: Sequoias",
+                            "1 pirate, Mission: Caribbean", "6 mexican, Mission: Aztec", "3 driller, Mission: Eldorado",
+                            "4 holdUp, Mission: Hold Up"));
     EXPECT_EQ(items.size(), 49u);
     EXPECT_THAT(model->missions()[1]->startMessages.at(0), testing::StartsWith("<font color='#be1622'>"));
 }
@@ -56,7 +59,8 @@ TEST_F(Missions, ProgressIsStoredInItemOrderAndComesBack) {
     }
     model->allMissionsCompleteCount = 2;
     model->save();
-    EXPECT_EQ(Json::write(storage.loadObject("missions")["missions"][1]), R"({"time":0,"bestTime":0,"id":"farwest","collectedItems":["telescope","veal"]})");
+    EXPECT_EQ(Json::write(storage.loadObject("missions")["missions"][1]),
+              R"({"time":0,"bestTime":0,"id":"farwest","collectedItems":["telescope","veal"]})");
 
     relaunch();
     EXPECT_EQ(model->allMissionsCompleteCount, 2);
@@ -66,7 +70,8 @@ TEST_F(Missions, ProgressIsStoredInItemOrderAndComesBack) {
 TEST_F(Missions, WhatAnotherVersionStoredIsReadAsFarAsItMakesSense) {
     model->prizesCount = 1;
     model->getMissionById(MissionId::PIRATE)->markItemAsCollected(MissionItemId::COIN);
-    storage.saveObject("missions", Json::parse(R"({"missions": [7, {"id": "undefined"}, {"id": "timber", "collectedItems": 3},
+    storage.saveObject("missions",
+                       Json::parse(R"({"missions": [7, {"id": "undefined"}, {"id": "timber", "collectedItems": 3},
         {"id": "pirate", "collectedItems": ["key", "telescope", "undefined", null, "key"]}]})"));
     model->load();
     EXPECT_EQ(model->prizesCount, 0);

@@ -44,7 +44,8 @@ class EitherBackEnd : public GeoLocation, public testing::WithParamInterface<boo
 protected:
     EitherBackEnd() { create(GetParam()); }
 };
-INSTANTIATE_TEST_SUITE_P(GeoLocation, EitherBackEnd, testing::Bool(), [](const auto& test) { return test.param ? "NativeKit" : "Runtime"; });
+INSTANTIATE_TEST_SUITE_P(GeoLocation, EitherBackEnd, testing::Bool(),
+                         [](const auto& test) { return test.param ? "NativeKit" : "Runtime"; });
 
 TEST_P(EitherBackEnd, TheSensorRunsUntilTheLastRequesterStopsOrGoes) {
     start.send(selector);
@@ -84,7 +85,8 @@ TEST_P(EitherBackEnd, ListenersFindTheFixStoredAndGetItsWorseAccuracy) {
     start.send(compass);
     sensor.send({.latitude = 48, .longitude = 2, .horizontalAccuracy = 5, .verticalAccuracy = 12});
     sensor.send({.latitude = 49, .longitude = 3, .horizontalAccuracy = 5, .verticalAccuracy = NOT_A_NUMBER});
-    EXPECT_THAT(fixes, ElementsAre("GeoLocationUpdateData{longitude=2,latitude=48,accuracy=12}", "GeoLocationUpdateData{longitude=3,latitude=49,accuracy=NaN}"));
+    EXPECT_THAT(fixes, ElementsAre("GeoLocationUpdateData{longitude=2,latitude=48,accuracy=12}",
+                                   "GeoLocationUpdateData{longitude=3,latitude=49,accuracy=NaN}"));
 
     stop.send(compass);
     start.send(compass);

@@ -26,7 +26,8 @@ protected:
                          msgstr "")");
         context.injector().mapReference<ISystem>(system);
         context.mapCommand<LanguageEvent, SetLanguageCommand>(LanguageEvent::SET);
-        context.listen<LanguageEvent>(context.bus(), LanguageEvent::CHANGED, [this](const LanguageEvent& event) { changes.push_back(event.language); });
+        context.listen<LanguageEvent>(context.bus(), LanguageEvent::CHANGED,
+                                      [this](const LanguageEvent& event) { changes.push_back(event.language); });
     }
     ~Language() override { Locale::reset(); }
 
@@ -34,7 +35,8 @@ protected:
 
     void compile(const std::string& language, const std::string& entries) const {
         const std::string source = catalogue(language) + ".po";
-        FileUtils::writeUTFBytesToFile(source, R"(msgid "" msgstr "Content-Type: text/plain; charset=UTF-8\n" )" + entries);
+        FileUtils::writeUTFBytesToFile(source,
+                                       R"(msgid "" msgstr "Content-Type: text/plain; charset=UTF-8\n" )" + entries);
         ASSERT_EQ(std::system(("msgfmt -o '" + catalogue(language) + "' '" + source + "'").c_str()), 0);
     }
 

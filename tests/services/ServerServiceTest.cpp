@@ -67,7 +67,8 @@ TEST_F(Server, RequestsRunOneAtATimeAndEachIsAnsweredOnceWhateverListenersDo) {
     EXPECT_EQ(fake.requests.size(), 1u);
 
     awaitAnswers(4);
-    EXPECT_THAT(answers, ElementsAre(R"({"":[1.5,"é"]})", "Error while parsing data from server", "Error while loading data from server", "null"));
+    EXPECT_THAT(answers, ElementsAre(R"({"":[1.5,"é"]})", "Error while parsing data from server",
+                                     "Error while loading data from server", "null"));
     EXPECT_EQ(fake.requests.size(), 4u);
     EXPECT_FALSE(first->completeSignal.hasListeners());
 }
@@ -90,7 +91,8 @@ TEST_F(Server, ARequestTakesTheHeadersOfTheMomentItStarts) {
     for (const HttpHeader& header : fake.requests.at(1).headers) {
         headers.push_back(header.name + ": " + header.value);
     }
-    EXPECT_THAT(headers, ElementsAre("Accept: application/json", "Content-Type: application/json", "X-CSRF-Token: t", "Cookie: new"));
+    EXPECT_THAT(headers, ElementsAre("Accept: application/json", "Content-Type: application/json", "X-CSRF-Token: t",
+                                     "Cookie: new"));
 
     connect("https://park", fake);
     get("after a relaunch");
@@ -124,7 +126,8 @@ TEST_F(Server, ALoginReachesARealServerAndNoSecretReachesTheLog) {
     send(std::make_shared<WriterLoginRequest>(build));
     awaitAnswers(3);
 
-    EXPECT_THAT(answers, ElementsAre(R"({"sessid":"SECRET-cookie"})", "Error while parsing data from server", "Security error while loading data from server"));
+    EXPECT_THAT(answers, ElementsAre(R"({"sessid":"SECRET-cookie"})", "Error while parsing data from server",
+                                     "Security error while loading data from server"));
     ASSERT_EQ(server.requests().size(), 2u);
     EXPECT_EQ(server.requests()[1].body, R"({"username":"writer","password":"SECRET-password","language":"en"})");
     EXPECT_EQ(server.requests()[1].get_header_value("Cookie"), "name=SECRET-cookie");

@@ -64,7 +64,8 @@ TEST_F(SecureStorage, ADamagedRecordGivesOneErrorLineAndNull) {
 
 TEST_F(SecureStorage, ABrokenOrMissingStoreIsLoggedAndNothingThrows) {
     const auto everythingFails = [this] {
-        return !storage.saveObject("a", record) && storage.loadObject("a").is_null() && !storage.removeObject("a") && !storage.removeAllObjects();
+        return !storage.saveObject("a", record) && storage.loadObject("a").is_null() && !storage.removeObject("a") &&
+               !storage.removeAllObjects();
     };
     store.broken = true;
     EXPECT_TRUE(everythingFails());

@@ -48,13 +48,16 @@ TEST_F(MapWorkerTest, HandsARouteOverAsSharedBytes) {
         std::this_thread::sleep_for(1ms);
     }
     ASSERT_EQ(receive(3), Value({"complete", "calculatePath", 7}));
-    EXPECT_EQ(*worker.getSharedProperty<SharedBytes>("data_7"), (Bytes{0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0}));
+    EXPECT_EQ(*worker.getSharedProperty<SharedBytes>("data_7"),
+              (Bytes{0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0}));
 }
 
 TEST_F(MapWorkerTest, AnswersEachFailedSearchWithItsReason) {
     send("setMap", 3, 1, std::vector{0, 2});
-    const std::tuple<int, int, const char*> cases[] = {
-        {3, 0, "Start tile not found"}, {0, -1, "Finish tile not found"}, {0, 1, "The end tile is not a valid tile"}, {0, 2, "Path not found"}};
+    const std::tuple<int, int, const char*> cases[] = {{3, 0, "Start tile not found"},
+                                                       {0, -1, "Finish tile not found"},
+                                                       {0, 1, "The end tile is not a valid tile"},
+                                                       {0, 2, "Path not found"}};
     for (const auto& [startX, finishX, text] : cases) {
         send("calculatePath", 1, startX, 0, finishX, 0);
         EXPECT_EQ(receive(5), Value({"error", "calculatePath", 1, 0, text}));
@@ -103,7 +106,8 @@ TEST_F(MapWorkerTest, LogsToItsOwnHubAndOnlyInDebugMode) {
     expectRoute(1);
     worker.terminate();
 
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("([^\n]* > MapWorker debugging enabled\n){2}"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("([^\n]* > MapWorker debugging enabled\n){2}"));
     EXPECT_THAT(controllerLog.lines, testing::IsEmpty());
 }
 

@@ -63,14 +63,16 @@ protected:
 };
 
 TEST_F(ServerWorkerTest, ExchangesRunInTurnAndOneWithoutABodySwallowsNothing) {
-    controller.send("loadJSONData", 1, server.url("/slow"), "GET", "loadJSONData", 2, server.url("/echo"), "POST", Value{{"a", 1}});
+    controller.send("loadJSONData", 1, server.url("/slow"), "GET", "loadJSONData", 2, server.url("/echo"), "POST",
+                    Value{{"a", 1}});
     awaitRequests(1);
     EXPECT_FALSE(controller.toApp->waitForMessage(std::chrono::milliseconds(100))) << "the second has overtaken";
     server.release();
 
     EXPECT_EQ(outcome(), Value({"complete", 1}));
     ASSERT_EQ(outcome(), Value({"complete", 2}));
-    EXPECT_EQ(LoadJSONDataTask::readResult(*controller.worker.getSharedProperty<SharedBytes>("data")).dump(), R"([{"a":1}])");
+    EXPECT_EQ(LoadJSONDataTask::readResult(*controller.worker.getSharedProperty<SharedBytes>("data")).dump(),
+              R"([{"a":1}])");
     EXPECT_EQ(progress, Value({9, 9}));
     EXPECT_EQ(server.requests().at(0).body, "");
 }
@@ -88,13 +90,15 @@ TEST_F(ServerWorkerTest, AFailureOfAnyKindEndsOnlyItsOwnExchange) {
 TEST_F(ServerWorkerTest, HasHeadersOfItsOwnAndLogsNoSecret) {
     testing::internal::CaptureStderr();
     LoadJSONDataTask::addCustomHeader("App", "only the controller's");
-    controller.send("setDebugMode", true, "addHeader", "Cookie", "SECRET", "addHeader", "Gone", "1", "removeHeader", "Gone");
+    controller.send("setDebugMode", true, "addHeader", "Cookie", "SECRET", "addHeader", "Gone", "1", "removeHeader",
+                    "Gone");
     controller.send("loadJSONData", 1, server.url("/echo"), "POST", Value{{"password", "SECRET"}});
     outcome();
     controller.send("removeHeaders", "loadJSONData", 2, server.url("/echo"), "GET");
     outcome();
     controller.worker.terminate();
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::AllOf(testing::HasSubstr("\tCookie"), testing::Not(testing::HasSubstr("SECRET"))));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::AllOf(testing::HasSubstr("\tCookie"), testing::Not(testing::HasSubstr("SECRET"))));
     EXPECT_TRUE(LoadJSONDataTask::removeCustomHeader("App"));
 
     const auto requests = server.requests();

@@ -28,7 +28,8 @@ void randomize(std::vector<Element>& array) {
 
     auto left = halves[0].begin(), right = halves[1].begin();
     for (Element& place : array) {
-        const bool takesRight = left == halves[0].end() || (right != halves[1].end() && RunLoop::current().random() > 0.5);
+        const bool takesRight =
+            left == halves[0].end() || (right != halves[1].end() && RunLoop::current().random() > 0.5);
         place = std::move(takesRight ? *right++ : *left++);
     }
 }

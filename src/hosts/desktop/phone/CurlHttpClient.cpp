@@ -125,7 +125,8 @@ private:
     void conclude(CURLcode result) {
         const long status = information<long>(CURLINFO_RESPONSE_CODE);
         if (result != CURLE_OK) {
-            complete({.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result)});
+            complete({.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result),
+                      .untrusted = result == CURLE_PEER_FAILED_VERIFICATION});
         } else if (status >= HttpRules::FIRST_FAILING_STATUS) {
             complete({.error = "Status " + std::to_string(status)});
         } else if (const char* target = information<const char*>(CURLINFO_REDIRECT_URL)) {
