@@ -20,13 +20,17 @@
 #include "device/ISocialNetwork.h"
 #include "device/ISystem.h"
 #include "device/IVibrator.h"
+#include "model/map/MapModel.h"
+#include "model/map/PathSignals.h"
 #include "model/missions/MissionsModel.h"
 #include "model/settings/CompassGameSettingsVO.h"
 #include "model/settings/UserSettingsVO.h"
 #include "screens/loader/LoaderScreenMediator.h"
 #include "services/config/ConfigVO.h"
+#include "services/geolocation/GeoLocationSignals.h"
 #include "services/locale/LanguageEvent.h"
 #include "services/locale/SetLanguageCommand.h"
+#include "services/server/SendServerRequestSignal.h"
 #include "services/storage/FileSystemStorageService.h"
 #include "services/storage/SecureLocalStorageService.h"
 
@@ -68,8 +72,19 @@ void mapSingletons(Injector& injector) {
     injector.mapSingleton<SecureLocalStorageService>();
     injector.mapSingleton<FileSystemStorageService>();
     injector.mapSingleton<UserSettingsVO>();
+    injector.mapSingleton<MapModel>();
     injector.mapSingleton<MissionsModel>();
     injector.mapSingleton<CompassGameSettingsVO>();
+}
+
+void mapSignals(Injector& injector) {
+    injector.mapSingleton<SendServerRequestSignal>();
+    injector.mapSingleton<GeoLocationStartCheckingSignal>();
+    injector.mapSingleton<GeoLocationStopCheckingSignal>();
+    injector.mapSingleton<GeoLocationUpdatedSignal>();
+    injector.mapSingleton<GeoLocationStatusChangedSignal>();
+    injector.mapSingleton<CalculatePathSignal>();
+    injector.mapSingleton<PathCalculatedSignal>();
 }
 
 void mapMediators(Context& context) {
@@ -83,6 +98,7 @@ void configure(Context& context, const Device& device, const BuildSettings& sett
     mapDevice(context.injector(), device);
     mapValues(context.injector(), device.system.directories(), settings);
     mapSingletons(context.injector());
+    mapSignals(context.injector());
     mapCommands(context);
     mapMediators(context);
 }
