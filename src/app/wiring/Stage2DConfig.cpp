@@ -23,9 +23,13 @@
 #include "model/map/MapModel.h"
 #include "model/map/PathSignals.h"
 #include "model/missions/MissionsModel.h"
+#include "model/runner/statistics/StatisticsModel.h"
 #include "model/settings/CompassGameSettingsVO.h"
 #include "model/settings/UserSettingsVO.h"
 #include "screens/loader/LoaderScreenMediator.h"
+#include "screens/runner/sharing/SaveGameDataCommand.h"
+#include "screens/runner/sharing/ShareGameOnFacebookCommand.h"
+#include "screens/runner/sharing/ShareGameOnFacebookEvent.h"
 #include "services/config/ConfigVO.h"
 #include "services/geolocation/GeoLocationSignals.h"
 #include "services/locale/LanguageEvent.h"
@@ -42,6 +46,8 @@ void mapCommands(Context& context) {
     context.mapCommand<WiringEvent, StartupCommand>(WiringEvent::STARTING_UP);
     context.mapCommand<BackgroundStage2DEvent, ForegroundContextCommand>(BackgroundStage2DEvent::EVENT);
     context.mapCommand<LanguageEvent, SetLanguageCommand>(LanguageEvent::SET);
+    context.mapCommand<ShareGameOnFacebookEvent, ShareGameOnFacebookCommand>(ShareGameOnFacebookEvent::SHARE);
+    context.mapCommand<SaveGameDataEvent, SaveGameDataCommand>(SaveGameDataEvent::SAVE);
 }
 
 void mapDevice(Injector& injector, const Device& device) {
@@ -74,6 +80,7 @@ void mapSingletons(Injector& injector) {
     injector.mapSingleton<UserSettingsVO>();
     injector.mapSingleton<MapModel>();
     injector.mapSingleton<MissionsModel>();
+    injector.mapSingleton<StatisticsModel>();
     injector.mapSingleton<CompassGameSettingsVO>();
 }
 

@@ -1,0 +1,19 @@
+#include "screens/runner/sharing/CheckPermissionsCommand.h"
+
+#include "base/log/Log.h"
+#include "base/value/Json.h"
+#include "device/ISocialNetwork.h"
+
+namespace qm {
+
+void CheckPermissionsCommand::execute() {
+    const auto answerHandler = [this](const Value* reply, const std::string& errorMessage) {
+        echo(reply ? Json::write(*reply) : "event.errorMessage: " + errorMessage);
+        dispatchComplete(reply != nullptr);
+    };
+    if (!_network.requestGraph("/me/permissions", {}, guard(answerHandler))) {
+        dispatchComplete(false);
+    }
+}
+
+} // namespace qm
