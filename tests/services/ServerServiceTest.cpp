@@ -1,5 +1,6 @@
 #include "services/server/ServerService.h"
 
+#include "base/log/Log.h"
 #include "base/value/Json.h"
 #include "hosts/desktop/phone/CurlHttpClient.h"
 #include "services/server/WriterLoginRequest.h"
