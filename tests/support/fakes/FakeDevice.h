@@ -18,9 +18,12 @@ namespace qm {
 /// One fake of each device interface. Each also serves alone; those that answer later need a run loop (`TestLoop`).
 /// Their public fields come in two groups: what a test may set, then what the app has done.
 struct FakeDevice {
-    Device interfaces() {
-        return {system,  location,      heading,      motion, camera, vibrator,
-                dialogs, socialNetwork, satelliteMap, http,   store,  speaker};
+    /// The network and the store may be real ones instead.
+    Device interfaces(IHttpClient* realHttp = nullptr, IKeyValueStore* realStore = nullptr) {
+        IHttpClient& network = realHttp ? *realHttp : http;
+        IKeyValueStore& items = realStore ? *realStore : store;
+        return {system,  location,      heading,      motion,  camera, vibrator,
+                dialogs, socialNetwork, satelliteMap, network, items,  speaker};
     }
 
     FakeSystem system;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "support/TestPhone.h"
+
+#include <gmock/gmock.h>
+
+namespace qm {
+
+/// The base of tests that play the whole app. An error that the app logs fails the test, unless it was expected.
+class Journey : public testing::Test {
+protected:
+    /// Launches the app and waits until the home screen is there.
+    void launchToHome(const TestPhone::Options& options = {});
+    void relaunchToHome();
+
+    /// The test must log at least one error with these words in it, at any time, and may log more of them.
+    void expectError(std::string words) { _expectedErrors.push_back(std::move(words)); }
+
+    void TearDown() override;
+
+    TestPhone phone;
+
+private:
+    std::vector<std::string> _expectedErrors;
+};
+
+} // namespace qm
