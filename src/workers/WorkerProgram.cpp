@@ -25,9 +25,15 @@ void WorkerProgram::runTurn() {
     } catch (const MessageChannel::Closed&) {
         dispose();
     } catch (const std::exception& failure) {
-        error(failure.what());
-        reportUncaughtError(0, failure.what());
+        uncaughtErrorHandler(failure.what());
+    } catch (...) {
+        uncaughtErrorHandler("An exception of unknown type");
     }
+}
+
+void WorkerProgram::uncaughtErrorHandler(const std::string& text) {
+    error(text);
+    reportUncaughtError(0, text);
 }
 
 void WorkerProgram::readRequest() {

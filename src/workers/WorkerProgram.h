@@ -39,6 +39,7 @@ protected:
     }
 
 private:
+    void uncaughtErrorHandler(const std::string& text);
     void readRequest();
     void setDebugMode(bool on);
 
