@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "screens/loader/LoaderScreen.h"
+#include "screens/prize/PrizeScreen.h"
 #include "services/navigation/ScreenName.h"
 #include "widgets/LayoutData.h"
 
@@ -18,6 +19,7 @@ Application::Application(Stage& stage)
 void Application::initScreens() {
     _navigator.addScreen(ScreenName::LOADER.value(), {.create = makeScreen<LoaderScreen>});
 
+    _navigator.addScreen(ScreenName::PRIZE.value(), {.create = makeScreen<PrizeScreen>});
     _navigator.setRootScreen(ScreenName::LOADER.value());
 }
 

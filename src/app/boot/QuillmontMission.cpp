@@ -8,6 +8,7 @@
 #include "base/context/WiringEvent.h"
 #include "base/log/Log.h"
 #include "base/loop/RunLoop.h"
+#include "engine/scene3d/View3D.h"
 #include "engine/ui/core/ScreenDensityScaleManager.h"
 
 namespace qm {
@@ -28,6 +29,7 @@ QuillmontMission::QuillmontMission(NativeStage& stage, const Device& device, con
       _globals(device, _stage2D, this) {
     _stage2D.setContentScaleFactor(contentScaleFactorOf(stage));
     listen(stage.resizeSignal, [this, &stage] { _stage2D.setContentScaleFactor(contentScaleFactorOf(stage)); });
+    listen(_stage2D.advancedSignal, [this] { stage2D_advancedHandler(); });
     listen(_stage2D.beforeDrawSignal, [this](Renderer& renderer) { stage2D_beforeDrawHandler(renderer); });
     listen(stage.deactivateSignal, [this] { stop(); });
     listen(stage.activateSignal, [this] { stage_activateHandler(); });
@@ -35,6 +37,7 @@ QuillmontMission::QuillmontMission(NativeStage& stage, const Device& device, con
 
 QuillmontMission::~QuillmontMission() {
     // Views, mediators and commands go first, while the models and services that they refer to are still there.
+    hideScene3D();
     hideBackgroundStage2D();
     _stage2D.dispose();
     _context->dispose();
@@ -84,6 +87,14 @@ void QuillmontMission::hideBackgroundStage2D() {
     _background.reset();
 }
 
+void QuillmontMission::showScene3D(Owned<View3D> view) {
+    _scene3D = std::move(view);
+}
+
+void QuillmontMission::hideScene3D() {
+    _scene3D.reset();
+}
+
 void QuillmontMission::start() {
     _stage2D.start();
     if (_background) {
@@ -98,9 +109,18 @@ void QuillmontMission::stop() {
     }
 }
 
+void QuillmontMission::stage2D_advancedHandler() {
+    if (_scene3D) {
+        _scene3D->render();
+    }
+}
+
 void QuillmontMission::stage2D_beforeDrawHandler(Renderer& renderer) {
     if (_background) {
         _background->layer().draw(renderer);
+    }
+    if (_scene3D) {
+        _scene3D->draw(renderer);
     }
 }
 

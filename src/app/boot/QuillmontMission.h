@@ -3,13 +3,14 @@
 #include "app/boot/AppStatics.h"
 #include "app/boot/BackgroundLayer.h"
 #include "engine/audio/SoundMixer.h"
+#include "engine/scene3d/MeshLibrary.h"
 #include "engine/text/FontLibrary.h"
 #include "services/Globals.h"
 
 namespace qm {
 
 /// The app proper: the display's layers on one GPU surface, and the context that brings the screens to life. From back
-/// to front it draws the background layer, if there is one, and the main layer.
+/// to front it draws the background layer and the 3D view, when they are shown, and the main layer.
 class QuillmontMission final : public Owner, public IDisplayLayers {
 public:
     /// `completeHandler` takes away whatever covers the app while it has nothing to show.
@@ -27,10 +28,15 @@ public:
     using IDisplayLayers::showBackgroundStage2D;
     void showBackgroundStage2D(RootFactory createRoot) override;
     void hideBackgroundStage2D() override;
+    void showScene3D(Owned<View3D> view) override;
+    void hideScene3D() override;
+    View3D* scene3D() const override { return _scene3D.get(); }
+    MeshLibrary& meshLibrary() override { return _meshLibrary; }
 
 private:
     void start();
     void stop();
+    void stage2D_advancedHandler();
     void stage2D_beforeDrawHandler(Renderer& renderer);
     void stage_activateHandler();
 
@@ -43,6 +49,8 @@ private:
     Globals _globals;
     std::unique_ptr<Context> _context = std::make_unique<Context>();
     Owned<BackgroundLayer> _background;
+    MeshLibrary _meshLibrary;
+    Owned<View3D> _scene3D;
 };
 
 } // namespace qm

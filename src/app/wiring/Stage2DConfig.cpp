@@ -22,11 +22,18 @@
 #include "device/IVibrator.h"
 #include "model/map/MapModel.h"
 #include "model/map/PathSignals.h"
+#include "model/missions/LoadMissionEvent.h"
+#include "model/missions/LoadPrizeEvent.h"
 #include "model/missions/MissionsModel.h"
 #include "model/runner/statistics/StatisticsModel.h"
 #include "model/settings/CompassGameSettingsVO.h"
 #include "model/settings/UserSettingsVO.h"
 #include "screens/loader/LoaderScreenMediator.h"
+#include "screens/mission/MissionItemCollectedSignal.h"
+#include "screens/mission/catch/CatchItemScreenMediator.h"
+#include "screens/mission/loading/LoadMissionCommand.h"
+#include "screens/prize/LoadPrizeCommand.h"
+#include "screens/prize/PrizeScreenMediator.h"
 #include "screens/runner/sharing/SaveGameDataCommand.h"
 #include "screens/runner/sharing/ShareGameOnFacebookCommand.h"
 #include "screens/runner/sharing/ShareGameOnFacebookEvent.h"
@@ -46,6 +53,8 @@ void mapCommands(Context& context) {
     context.mapCommand<WiringEvent, StartupCommand>(WiringEvent::STARTING_UP);
     context.mapCommand<BackgroundStage2DEvent, ForegroundContextCommand>(BackgroundStage2DEvent::EVENT);
     context.mapCommand<LanguageEvent, SetLanguageCommand>(LanguageEvent::SET);
+    context.mapCommand<LoadMissionEvent, LoadMissionCommand>(LoadMissionEvent::LOAD);
+    context.mapCommand<LoadPrizeEvent, LoadPrizeCommand>(LoadPrizeEvent::LOAD);
     context.mapCommand<ShareGameOnFacebookEvent, ShareGameOnFacebookCommand>(ShareGameOnFacebookEvent::SHARE);
     context.mapCommand<SaveGameDataEvent, SaveGameDataCommand>(SaveGameDataEvent::SAVE);
 }
@@ -92,11 +101,14 @@ void mapSignals(Injector& injector) {
     injector.mapSingleton<GeoLocationStatusChangedSignal>();
     injector.mapSingleton<CalculatePathSignal>();
     injector.mapSingleton<PathCalculatedSignal>();
+    injector.mapSingleton<MissionItemCollectedSignal>();
 }
 
 void mapMediators(Context& context) {
     context.mapMediator<Application, ApplicationMediator>();
     context.mapMediator<LoaderScreen, LoaderScreenMediator>();
+    context.mapMediator<CatchItemScreen, CatchItemScreenMediator>();
+    context.mapMediator<PrizeScreen, PrizeScreenMediator>();
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "base/math/Numbers.h"
 #include "engine/display/Image.h"
 #include "engine/display/Stage2D.h"
+#include "engine/scene3d/View3D.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/ui/navigation/ScreenNavigatorBase.h"
 #include "services/Globals.h"
+#include "services/IDisplayLayers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -66,6 +68,18 @@ void findScreens(const DisplayObject& object, Sight& sight) {
     }
 }
 
+std::vector<Sight::Mesh> meshesOf(const View3D* view) {
+    std::vector<Sight::Mesh> meshes;
+    if (view) {
+        view->forEachNode([&](const MeshNode& node) {
+            const glm::dvec3 pixels = view->projectToPixels(node.position);
+            const Point center = Point{pixels.x, pixels.y} / Globals::stage2D().contentScaleFactor();
+            meshes.push_back({node.mesh().name(), center, pixels.z});
+        });
+    }
+    return meshes;
+}
+
 /// The child indices that lead from the stage to an object. Comparing two gives the order of drawing.
 std::vector<int> pathTo(const DisplayObject& object) {
     if (!object.parent()) {
@@ -94,6 +108,7 @@ Sight Sight::of(App& app) {
         Stage& stage = Globals::stage2D().stage();
         sight.stageSize = stage.localBounds().size();
         lookAt(stage, {{}, stage.localBounds()}, sight);
+        sight.meshes = meshesOf(Globals::main().scene3D());
         findScreens(stage, sight);
     }
     return sight;

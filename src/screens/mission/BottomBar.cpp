@@ -1,0 +1,46 @@
+#include "screens/mission/BottomBar.h"
+
+#include "engine/display/Image.h"
+#include "services/assets/Assets.h"
+#include "widgets/Fonts.h"
+#include "widgets/Stage2DUtils.h"
+#include "widgets/labels/DistanceFieldBitmapLabel.h"
+
+namespace qm {
+
+namespace {
+
+constexpr double GAP = 10;
+constexpr double TEXT_SIZE = 25;
+constexpr double TEXT_MAX_WIDTH = 250;
+constexpr DistanceFieldStyle::Shadow SHADOW{.offset = {0, 3.5}, .alpha = 0.4};
+
+} // namespace
+
+void BottomBar::initialize() {
+    setLayout(HorizontalLayout{
+        .gap = GAP, .horizontalAlign = HorizontalAlign::CENTER, .verticalAlign = VerticalAlign::MIDDLE});
+    _icon = &add<Image>(Stage2DUtils::emptyTexture());
+
+    auto& text = add<DistanceFieldBitmapLabel>(Fonts::AGENCY_FB, TEXT_SIZE);
+    text.setDropShadowEnabled(true);
+    text.setDropShadow(SHADOW);
+    text.setWordWrap(true);
+    text.setMaxSize({TEXT_MAX_WIDTH, SizeLimits::UNLIMITED});
+    _text = &text;
+}
+
+void BottomBar::draw() {
+    if (isInvalid(LABEL_FLAG)) {
+        _text->setText(_label);
+    }
+    if (isInvalid(ICON_TEXTURE_FLAG) && !_iconTexture.empty()) {
+        _icon->setTexture(Assets::getTexture(_iconTexture));
+        invalidate(LAYOUT_FLAG);
+    }
+    if (isInvalid(ICON_COLOR_FLAG)) {
+        _icon->setColor(_iconColor);
+    }
+}
+
+} // namespace qm

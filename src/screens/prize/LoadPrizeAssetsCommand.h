@@ -1,0 +1,18 @@
+#pragma once
+
+#include "screens/mission/loading/LoadCatchAssetsCommand.h"
+
+namespace qm {
+
+/// Loads the atlases that the missions share, and the cup.
+class LoadPrizeAssetsCommand final : public LoadCatchAssetsCommand {
+public:
+    LoadPrizeAssetsCommand(ProgressVO& progress, const AssetsDir& assetsDir)
+        : LoadCatchAssetsCommand(progress, assetsDir) {}
+
+private:
+    void execute() override;
+    void failed() override;
+};
+
+} // namespace qm
