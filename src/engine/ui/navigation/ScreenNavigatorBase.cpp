@@ -107,7 +107,9 @@ void ScreenNavigatorBase::showProgress(double progress) {
         return;
     }
     const bool pastMiddle = progress >= 0.5;
-    _active->setTouchable(pastMiddle);
+    if (std::exchange(_touchesHeld, !pastMiddle) == pastMiddle) {
+        _active->setTouchable(pastMiddle);
+    }
     if (_transition.kind == Kind::SLIDE) {
         const Point way{_transition.direction.x * actualWidth(), _transition.direction.y * actualHeight()};
         const double travelled = ease(Transition::EASE_OUT, progress);

@@ -51,6 +51,8 @@ private:
     ScreenTransition _transition;
     Subscription _animation;
     std::optional<Request> _waiting;
+    /// Whether the navigator has made the active screen untouchable; at other times that is up to the screen.
+    bool _touchesHeld = false;
     bool _switching = false;
 };
 
