@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/display/Image.h"
+#include "screens/runner/views/pools/ViewPool.h"
+
+namespace qm {
+
+/// The pictures of level items, and those that float up from peppers and poisons.
+class ImagePool final : public ViewPool<Image> {
+public:
+    static ImagePool& instance() {
+        static ImagePool pool;
+        return pool;
+    }
+
+    Owned<Image> get(Texture texture) {
+        Owned<Image> image = take();
+        image->setTexture(std::move(texture));
+        return image;
+    }
+};
+
+} // namespace qm

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/display/Sprite.h"
+#include "screens/runner/views/pools/ViewPool.h"
+
+namespace qm {
+
+/// The containers of the pictures of level items. They are put back empty.
+class SpritePool final : public ViewPool<Sprite> {
+public:
+    static SpritePool& instance() {
+        static SpritePool pool;
+        return pool;
+    }
+
+    Owned<Sprite> get() { return take(); }
+};
+
+} // namespace qm
