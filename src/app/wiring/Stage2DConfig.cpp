@@ -24,7 +24,9 @@
 #include "model/map/PathSignals.h"
 #include "model/missions/LoadMissionEvent.h"
 #include "model/missions/LoadPrizeEvent.h"
+#include "model/missions/LoadRunnerGameEvent.h"
 #include "model/missions/MissionsModel.h"
+#include "model/runner/RunnerGameSettingsVO.h"
 #include "model/runner/statistics/StatisticsModel.h"
 #include "model/settings/CompassGameSettingsVO.h"
 #include "model/settings/UserSettingsVO.h"
@@ -34,6 +36,7 @@
 #include "screens/mission/loading/LoadMissionCommand.h"
 #include "screens/prize/LoadPrizeCommand.h"
 #include "screens/prize/PrizeScreenMediator.h"
+#include "screens/runner/loading/LoadRunnerGameCommand.h"
 #include "screens/runner/sharing/SaveGameDataCommand.h"
 #include "screens/runner/sharing/ShareGameOnFacebookCommand.h"
 #include "screens/runner/sharing/ShareGameOnFacebookEvent.h"
@@ -53,6 +56,7 @@ void mapCommands(Context& context) {
     context.mapCommand<WiringEvent, StartupCommand>(WiringEvent::STARTING_UP);
     context.mapCommand<BackgroundStage2DEvent, ForegroundContextCommand>(BackgroundStage2DEvent::EVENT);
     context.mapCommand<LanguageEvent, SetLanguageCommand>(LanguageEvent::SET);
+    context.mapCommand<LoadRunnerGameEvent, LoadRunnerGameCommand>(LoadRunnerGameEvent::LOAD);
     context.mapCommand<LoadMissionEvent, LoadMissionCommand>(LoadMissionEvent::LOAD);
     context.mapCommand<LoadPrizeEvent, LoadPrizeCommand>(LoadPrizeEvent::LOAD);
     context.mapCommand<ShareGameOnFacebookEvent, ShareGameOnFacebookCommand>(ShareGameOnFacebookEvent::SHARE);
@@ -91,6 +95,7 @@ void mapSingletons(Injector& injector) {
     injector.mapSingleton<MissionsModel>();
     injector.mapSingleton<StatisticsModel>();
     injector.mapSingleton<CompassGameSettingsVO>();
+    injector.mapSingleton<RunnerGameSettingsVO>();
 }
 
 void mapSignals(Injector& injector) {

@@ -56,8 +56,8 @@ std::shared_ptr<BodyShape> heroShape(Kind shape) {
 
 Hero::Hero(Space& space, Jedrow& clip, const RunnerGameSettingsVO& settings)
     : _space(space), _clip(clip), _settings(settings),
-      _body(space.add(
-          std::make_unique<Body>(BodyType::DYNAMIC, Point{PLAYER_INITIAL_X, PLAYER_INITIAL_Y - settings.playerHeight}))) {
+      _body(space.add(std::make_unique<Body>(BodyType::DYNAMIC,
+                                             Point{PLAYER_INITIAL_X, PLAYER_INITIAL_Y - settings.playerHeight}))) {
     _body.setAllowRotation(false);
     _body.setMass(settings.playerMass);
     _body.addCbType(CbTypes::PLAYER);
@@ -85,7 +85,7 @@ void Hero::setFingerDown(bool down) {
         _touchBeganTime = now();
         _playerIsOnFloor ? startSliding() : jump();
     } else {
-        _sliding && now() - _touchBeganTime > LONGEST_TAP_MILLISECONDS ? stopSliding() : jump();
+        _sliding&& now() - _touchBeganTime > LONGEST_TAP_MILLISECONDS ? stopSliding() : jump();
     }
 }
 

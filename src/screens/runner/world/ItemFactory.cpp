@@ -132,7 +132,8 @@ std::string ItemFactory::getPoolStats() const {
                        BodyUserDataPool::instance().length(), _circlePool.length(), _polygonPool.length(),
                        ItemImagePool::instance().length(), ImagePool::instance().length(),
                        SpritePool::instance().length(), CollectibleItemPool::instance().length(),
-                       CollectibleItemBonusPool::instance().length(), CollectibleItemHighlightPool::instance().length());
+                       CollectibleItemBonusPool::instance().length(),
+                       CollectibleItemHighlightPool::instance().length());
 }
 
 void ItemFactory::emptyPools() {

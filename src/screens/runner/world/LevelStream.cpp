@@ -67,7 +67,7 @@ void LevelStream::createLevel(double heroX) {
     }
     for (std::unique_ptr<Body>& body : _pendingBodies) {
         if (body->position().x < horizon + ENTRY_MARGIN) {
-            _gameComplete && goesWithTheMusic(*body) ? discard(std::move(body)) : enter(std::move(body));
+            _gameComplete&& goesWithTheMusic(*body) ? discard(std::move(body)) : enter(std::move(body));
         }
     }
     std::erase(_pendingBodies, nullptr);
