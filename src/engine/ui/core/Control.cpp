@@ -108,7 +108,9 @@ void Control::initializeOnce() {
 }
 
 void Control::runPass() {
-    _passFlags = std::exchange(_raisedFlags, {});
+    // The two lists trade their memory, so that a control that changes in every frame allocates nothing.
+    _passFlags.swap(_raisedFlags);
+    _raisedFlags.clear();
     draw();
     if ((isInvalid(SIZE_FLAG) || isInvalid(LAYOUT_FLAG)) && !disposed()) {
         const Extent before = actualSize();

@@ -18,19 +18,19 @@ void ValidationQueue::add(Control& control) {
     for (const DisplayObject* link = control.parent(); link; link = link->parent()) {
         ++depth;
     }
-    _entries.push_back({control, depth});
+    const auto isDeeper = [depth](const Entry& entry) { return entry.depth > depth; };
+    _entries.insert(std::find_if(_entries.begin(), _entries.end(), isDeeper), {control, depth});
 }
 
 void ValidationQueue::run() {
     for (int round = 0; round < MOST_ROUNDS && !_entries.empty(); ++round) {
-        std::vector<Entry> entries = std::exchange(_entries, {});
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
-        for (const Entry& entry : entries) {
+        _round.swap(_entries);
+        for (const Entry& entry : _round) {
             if (entry.control && entry.control->stage()) {
                 RunLoop::guarded([&] { entry.control->validate(); });
             }
         }
+        _round.clear();
     }
 }
 

@@ -21,7 +21,10 @@ private:
         int depth;
     };
 
+    /// Shallowest first.
     std::vector<Entry> _entries;
+    /// Those of the running round; a member for the sake of its memory.
+    std::vector<Entry> _round;
 };
 
 } // namespace qm

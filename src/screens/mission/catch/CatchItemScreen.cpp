@@ -61,6 +61,7 @@ Control& CatchItemScreen::addArrow() {
     auto& arrow = add<ImageLoader>(Assets::getTexture(TextureName::missions_shared_CatchItemScreenArrow));
     arrow.validate();
     arrow.alignPivot();
+    arrow.setVisible(false);
     return arrow;
 }
 
