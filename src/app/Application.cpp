@@ -2,6 +2,7 @@
 
 #include "screens/loader/LoaderScreen.h"
 #include "screens/prize/PrizeScreen.h"
+#include "screens/runner/RunnerGameScreen.h"
 #include "services/navigation/ScreenName.h"
 #include "widgets/LayoutData.h"
 
@@ -20,6 +21,7 @@ void Application::initScreens() {
     _navigator.addScreen(ScreenName::LOADER.value(), {.create = makeScreen<LoaderScreen>});
 
     _navigator.addScreen(ScreenName::PRIZE.value(), {.create = makeScreen<PrizeScreen>});
+    _navigator.addScreen(ScreenName::RUNNER_GAME.value(), {.create = makeScreen<RunnerGameScreen>});
     _navigator.setRootScreen(ScreenName::LOADER.value());
 }
 

@@ -36,6 +36,7 @@
 #include "screens/mission/loading/LoadMissionCommand.h"
 #include "screens/prize/LoadPrizeCommand.h"
 #include "screens/prize/PrizeScreenMediator.h"
+#include "screens/runner/RunnerGameScreenMediator.h"
 #include "screens/runner/loading/LoadRunnerGameCommand.h"
 #include "screens/runner/sharing/SaveGameDataCommand.h"
 #include "screens/runner/sharing/ShareGameOnFacebookCommand.h"
@@ -112,6 +113,7 @@ void mapSignals(Injector& injector) {
 void mapMediators(Context& context) {
     context.mapMediator<Application, ApplicationMediator>();
     context.mapMediator<LoaderScreen, LoaderScreenMediator>();
+    context.mapMediator<RunnerGameScreen, RunnerGameScreenMediator>();
     context.mapMediator<CatchItemScreen, CatchItemScreenMediator>();
     context.mapMediator<PrizeScreen, PrizeScreenMediator>();
 }
