@@ -1,6 +1,9 @@
 #include "app/Application.h"
 
 #include "screens/loader/LoaderScreen.h"
+#include "screens/mission/MissionScreen.h"
+#include "screens/prize/AllMissionsCompleteCharacterScreen.h"
+#include "screens/prize/PrizeCharacterScreen.h"
 #include "screens/prize/PrizeScreen.h"
 #include "screens/runner/RunnerGameScreen.h"
 #include "services/navigation/ScreenName.h"
@@ -20,7 +23,11 @@ Application::Application(Stage& stage)
 void Application::initScreens() {
     _navigator.addScreen(ScreenName::LOADER.value(), {.create = makeScreen<LoaderScreen>});
 
+    _navigator.addScreen(ScreenName::MISSION.value(), {.create = makeScreen<MissionScreen>});
+    _navigator.addScreen(ScreenName::ALL_MISSIONS_COMPLETE.value(),
+                         {.create = makeScreen<AllMissionsCompleteCharacterScreen>});
     _navigator.addScreen(ScreenName::PRIZE.value(), {.create = makeScreen<PrizeScreen>});
+    _navigator.addScreen(ScreenName::PRIZE_CHARACTER.value(), {.create = makeScreen<PrizeCharacterScreen>});
     _navigator.addScreen(ScreenName::RUNNER_GAME.value(), {.create = makeScreen<RunnerGameScreen>});
     _navigator.setRootScreen(ScreenName::LOADER.value());
 }

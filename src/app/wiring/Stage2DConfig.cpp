@@ -32,9 +32,17 @@
 #include "model/settings/UserSettingsVO.h"
 #include "screens/loader/LoaderScreenMediator.h"
 #include "screens/mission/MissionItemCollectedSignal.h"
+#include "screens/mission/MissionScreenMediator.h"
 #include "screens/mission/catch/CatchItemScreenMediator.h"
+#include "screens/mission/compass/CompassScreenMediator.h"
 #include "screens/mission/loading/LoadMissionCommand.h"
+#include "screens/mission/story/MissionBeforeCatchItemScreen.h"
+#include "screens/mission/story/MissionCharacterScreenMediator.h"
+#include "screens/mission/story/MissionIntroScreen.h"
+#include "screens/mission/story/MissionItemCollectedScreen.h"
+#include "screens/prize/AllMissionsCompleteCharacterScreenMediator.h"
 #include "screens/prize/LoadPrizeCommand.h"
+#include "screens/prize/PrizeCharacterScreenMediator.h"
 #include "screens/prize/PrizeScreenMediator.h"
 #include "screens/runner/RunnerGameScreenMediator.h"
 #include "screens/runner/loading/LoadRunnerGameCommand.h"
@@ -113,9 +121,16 @@ void mapSignals(Injector& injector) {
 void mapMediators(Context& context) {
     context.mapMediator<Application, ApplicationMediator>();
     context.mapMediator<LoaderScreen, LoaderScreenMediator>();
-    context.mapMediator<RunnerGameScreen, RunnerGameScreenMediator>();
+    context.mapMediator<MissionScreen, MissionScreenMediator>();
+    context.mapMediator<MissionIntroScreen, MissionCharacterScreenMediator>();
+    context.mapMediator<CompassScreen, CompassScreenMediator>();
+    context.mapMediator<MissionBeforeCatchItemScreen, MissionCharacterScreenMediator>();
     context.mapMediator<CatchItemScreen, CatchItemScreenMediator>();
+    context.mapMediator<MissionItemCollectedScreen, MissionCharacterScreenMediator>();
+    context.mapMediator<AllMissionsCompleteCharacterScreen, AllMissionsCompleteCharacterScreenMediator>();
+    context.mapMediator<PrizeCharacterScreen, PrizeCharacterScreenMediator>();
     context.mapMediator<PrizeScreen, PrizeScreenMediator>();
+    context.mapMediator<RunnerGameScreen, RunnerGameScreenMediator>();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/display/TouchEvent.h"
 #include "engine/ui/navigation/ScreenNavigator.h"
 #include "screens/mission/MissionSubScreenName.h"
+#include "screens/mission/catch/CatchItemScreen.h"
 #include "screens/mission/compass/CompassScreen.h"
 #include "screens/mission/menu/TopMenu.h"
 #include "screens/mission/story/MissionBeforeCatchItemScreen.h"
@@ -41,8 +42,6 @@ void MissionScreen::itemCollected(const MissionItemVO& item) {
 }
 
 void MissionScreen::initialize() {
-    // Most of the board hangs above the screen, and must not show while the screen slides.
-    setClipContent(true);
     _navigator = &place<ScreenNavigator>(FILL_PARENT);
     addSubScreens();
     _overlay = &add<Quad>(0, 0, Colors::BLACK);
@@ -68,6 +67,7 @@ void MissionScreen::addSubScreens() {
     _navigator->addScreen(INTRO, {makeScreen<MissionIntroScreen>, {COMPASS}});
     _navigator->addScreen(COMPASS, {makeScreen<CompassScreen>, {BEFORE_CATCH_ITEM}});
     _navigator->addScreen(BEFORE_CATCH_ITEM, {makeScreen<MissionBeforeCatchItemScreen>, {CATCH_ITEM}});
+    _navigator->addScreen(CATCH_ITEM, {makeScreen<CatchItemScreen>, {ITEM_COLLECTED}});
     _navigator->addScreen(ITEM_COLLECTED, {makeScreen<MissionItemCollectedScreen>, {COMPASS}});
 }
 
@@ -109,11 +109,8 @@ void MissionScreen::setOpenness(double openness) {
 }
 
 void MissionScreen::showItemCollectedScreen() {
-    // The player may have left, and a transition be showing the last of this screen.
-    if (isActive()) {
-        closeTopMenu();
-        _navigator->showScreen(MissionSubScreenName::ITEM_COLLECTED);
-    }
+    closeTopMenu();
+    _navigator->showScreen(MissionSubScreenName::ITEM_COLLECTED);
 }
 
 void MissionScreen::touchHandler(const TouchEvent& touch) {

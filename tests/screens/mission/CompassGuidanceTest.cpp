@@ -129,8 +129,8 @@ TEST(CompassGuidance, ThePoorerTheFixTheFurtherTheArrowLooksAheadButNeverOffTheR
         bool poor;
         Point aim;
     } cases[] = {
-        {17.9, 30, false, {30, 0}},  {18, 30, true, {30, -18}},       {18.9, 30, true, {30, -18}},
-        {500, 30, true, {30, -59}},  {NOT_A_NUMBER, 30, false, {30, 0}}, {100, INT_MAX, true, {30, -59}},
+        {17.9, 30, false, {30, 0}}, {18, 30, true, {30, -18}},          {18.9, 30, true, {30, -18}},
+        {500, 30, true, {30, -59}}, {NOT_A_NUMBER, 30, false, {30, 0}}, {100, INT_MAX, true, {30, -59}},
         {5, -40, false, {0, 0}},
     };
     for (const auto& row : cases) {
@@ -297,8 +297,8 @@ TEST(CompassCalibration, ReadsEachPlatformsAccuracy) {
         double accuracy;
         std::optional<bool> needed;
     } cases[] = {
-        {Platform::IOS, -1, true},    {Platform::IOS, 0, false},    {Platform::IOS, 25, false},
-        {Platform::IOS, 25.5, true},  {Platform::ANDROID, 0, true}, {Platform::ANDROID, 2, true},
+        {Platform::IOS, -1, true},     {Platform::IOS, 0, false},    {Platform::IOS, 25, false},
+        {Platform::IOS, 25.5, true},   {Platform::ANDROID, 0, true}, {Platform::ANDROID, 2, true},
         {Platform::ANDROID, 3, false}, {Platform::ANDROID, -1, {}},  {Platform::ANDROID, 1.5, {}},
         {Platform::OTHER, 0, {}},
     };

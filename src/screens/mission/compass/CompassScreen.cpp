@@ -66,7 +66,8 @@ void CompassScreen::showBusyIndicator(const std::string& label) {
     if (_busyIndicator) {
         return;
     }
-    auto& indicator = addChildAt(makeOwned<BusyIndicator>(label), childIndex(*_bottomBar));
+    auto& indicator = addChildAt(makeOwned<BusyIndicator>(), childIndex(*_bottomBar));
+    indicator.setLabel(label);
     Globals::animationClock().add(indicator);
     _busyIndicator = indicator;
     _bottomBar->setVisible(false);

@@ -88,8 +88,9 @@ void CompassScreenMediator::startHeading() {
         _guiding.listen(_headingSensor.updated, [this](const Heading& heading) { heading_updatedHandler(heading); });
         _headingSensor.start();
     } else {
-        RunLoop::current().every(*this, SIMULATED_HEADING_INTERVAL,
-                                 [this, ticks = 0]() mutable { _guidance.setHeading(SIMULATED_HEADING_STEP * ticks++); });
+        RunLoop::current().every(*this, SIMULATED_HEADING_INTERVAL, [this, ticks = 0]() mutable {
+            _guidance.setHeading(SIMULATED_HEADING_STEP * ticks++);
+        });
     }
 }
 
@@ -115,7 +116,8 @@ void CompassScreenMediator::endMission(const std::string& reason) {
 }
 
 void CompassScreenMediator::geoLocationUpdatedSignalHandler(const GeoLocationUpdateData& fix) {
-    const bool isInPark = _geoLocationService.isEnabled() && _mapModel.containsGeoCoordinates(fix.longitude, fix.latitude);
+    const bool isInPark =
+        _geoLocationService.isEnabled() && _mapModel.containsGeoCoordinates(fix.longitude, fix.latitude);
     if (isInPark || !_settings.lockMissions) {
         _guidance.addFix(fix);
     } else {

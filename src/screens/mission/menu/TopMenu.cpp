@@ -2,7 +2,6 @@
 
 #include "engine/animation/AnimationClock.h"
 #include "engine/display/Image.h"
-#include "engine/display/TouchEvent.h"
 #include "engine/ui/controls/LayoutGroup.h"
 #include "engine/ui/core/TapToTrigger.h"
 #include "model/missions/MissionVO.h"
@@ -29,9 +28,9 @@ constexpr Point LABEL_OFFSET{-20, 5};
 
 } // namespace
 
-TopMenu::TopMenu(Signal<>& goBackSignal)
+TopMenu::TopMenu(const Signal<>& goBackSignal)
     : _background(add<Image>(Assets::getTexture(TextureName::missions_shared_WoodenBackground))),
-      _itemsGroup(add<LayoutGroup>()), _backButton(add<BackButton>(goBackSignal)), _label(add<SubaccuzLabel>(26)) {
+      _itemsGroup(add<LayoutGroup>()), _backButton(add<BackButton>()), _label(add<SubaccuzLabel>(26)) {
     setSize(_background.width() - BOARD_SHADOW.x, _background.height() - BOARD_SHADOW.y);
     triggerOnTap(_background);
     listen(_background, Event::TRIGGERED, [this] { dispatchEventWith(SELECT); });
@@ -39,6 +38,7 @@ TopMenu::TopMenu(Signal<>& goBackSignal)
     _itemsGroup.setSize(ITEMS_SIZE.x, ITEMS_SIZE.y);
     _itemsGroup.setLayout(
         TiledRowsLayout{.horizontalGap = 20, .verticalGap = 10, .verticalAlign = VerticalAlign::BOTTOM});
+    _backButton.goBackSignal = &goBackSignal;
     _label.setTouchable(false);
 }
 

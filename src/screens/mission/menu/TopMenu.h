@@ -7,6 +7,7 @@
 
 namespace qm {
 
+class BackButton;
 class Label;
 class LayoutGroup;
 class MissionItemRenderer;
@@ -22,7 +23,7 @@ public:
     static constexpr std::string_view SELECT = "select";
 
     /// The back button sends the signal, which must outlive the menu.
-    explicit TopMenu(Signal<>& goBackSignal);
+    explicit TopMenu(const Signal<>& goBackSignal);
 
     /// Shows the mission's name, and its items as they are now.
     void setMission(const MissionVO& mission);
@@ -38,7 +39,7 @@ private:
 
     DisplayObject& _background;
     LayoutGroup& _itemsGroup;
-    Control& _backButton;
+    BackButton& _backButton;
     Label& _label;
     std::vector<MissionItemRenderer*> _slots;
     Weak<ParticleSystem> _particleSystem;

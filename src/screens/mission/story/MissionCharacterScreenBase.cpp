@@ -1,7 +1,6 @@
 #include "screens/mission/story/MissionCharacterScreenBase.h"
 
 #include "base/text/Utf8.h"
-#include "engine/text/BitmapText.h"
 #include "engine/ui/controls/ImageLoader.h"
 #include "model/missions/MissionVO.h"
 #include "screens/mission/MissionSubScreenName.h"
@@ -11,6 +10,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/TextureName.h"
 #include "widgets/buttons/QMButton.h"
+#include "widgets/labels/BitmapLabel.h"
 
 namespace qm {
 namespace {
@@ -19,11 +19,7 @@ namespace {
 constexpr double BACKGROUND_BLEED = 50;
 constexpr double PIRATE_OFFSET = -50;
 constexpr double BUTTON_WIDTH = 100;
-
-Owned<TextRenderer> makeButtonLabel() {
-    return makeOwned<BitmapText>(TextFormat{.font = Fonts::SUBACCUZ_REGULAR, .size = 20},
-                                 DistanceFieldStyle{.shadow = DistanceFieldStyle::Shadow{.offset = {0, 2}, .alpha = 0.4}});
-}
+constexpr DistanceFieldStyle::Shadow BUTTON_SHADOW{.offset = {0, 2}, .alpha = 0.4};
 
 } // namespace
 
@@ -63,7 +59,6 @@ void MissionCharacterScreenBase::tell(std::string_view background, std::string_v
 void MissionCharacterScreenBase::initialize() {
     // In a transition the screen fades as one picture.
     setFilter({.flatten = true});
-    setClipContent(true);
 
     _background = &place<ImageLoader>(
         {.top = -BACKGROUND_BLEED, .right = -BACKGROUND_BLEED, .bottom = -BACKGROUND_BLEED, .left = -BACKGROUND_BLEED});
@@ -74,7 +69,8 @@ void MissionCharacterScreenBase::initialize() {
 
     _continueButton = &place<QMButton>({.right = 20, .bottom = 20});
     _continueButton->setWidth(BUTTON_WIDTH);
-    _continueButton->setLabelFactory(makeButtonLabel);
+    _continueButton->setLabelFactory(
+        bitmapTextFactory({.font = Fonts::SUBACCUZ_REGULAR, .size = 20}, {.shadow = BUTTON_SHADOW}));
     listen(*_continueButton, Event::TRIGGERED, [this] { continueButton_triggeredHandler(); });
 }
 
