@@ -10,8 +10,6 @@ namespace qm {
 namespace {
 
 constexpr double FONT_SIZE = 20;
-/// The star's face lies a little right of the middle of its picture.
-constexpr double LABEL_OFFSET_X = 3;
 constexpr double HIT_LABEL_SCALE = 1.2;
 constexpr double HIT_SECONDS = 0.3;
 
@@ -20,7 +18,7 @@ constexpr double HIT_SECONDS = 0.3;
 SheriffStar::SheriffStar(const Texture& texture)
     : _image(add<Image>(texture)), _label(add<SubaccuzLabel>(FONT_SIZE, TextAlign::LEFT, Colors::RED)) {
     _label.setDropShadowEnabled(false);
-    _label.setPosition(_image.width() / 2 + LABEL_OFFSET_X, _image.height() / 2);
+    _label.setPosition(_image.bounds().center());
 }
 
 void SheriffStar::hit(int hitX, int hitY, std::function<void()> completeHandler) {
