@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "screens/home/HomeScreen.h"
 #include "screens/loader/LoaderScreen.h"
 #include "screens/mission/MissionScreen.h"
 #include "screens/prize/AllMissionsCompleteCharacterScreen.h"
@@ -22,6 +23,8 @@ Application::Application(Stage& stage)
 
 void Application::initScreens() {
     _navigator.addScreen(ScreenName::LOADER.value(), {.create = makeScreen<LoaderScreen>});
+    _navigator.addScreen(ScreenName::HOME.value(),
+                         {.create = makeScreen<HomeScreen>, .popTransition = FADE_THROUGH_BLACK});
 
     _navigator.addScreen(ScreenName::MISSION.value(), {.create = makeScreen<MissionScreen>});
     _navigator.addScreen(ScreenName::ALL_MISSIONS_COMPLETE.value(),

@@ -6,6 +6,7 @@
 #include "base/log/Log.h"
 #include "device/ISystem.h"
 #include "model/analytics/FacebookService.h"
+#include "screens/home/selector/IslandData.h"
 #include "services/assets/Assets.h"
 
 namespace qm {
@@ -20,6 +21,7 @@ constexpr int SMALL_TEXTURE_SIZE = 2048;
 void InitUICommand::execute() {
     _progress.startNextPart();
     chooseAssetScale();
+    IslandData::init();
 
     _assets = makeOwned<AssetManager>(Assets::scale(), DebugSettings::DEBUG_ENABLED);
     _assets->enqueue(_assetsDir.path / Assets::scaledFolder("preloader"));

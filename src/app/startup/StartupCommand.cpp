@@ -9,6 +9,7 @@
 #include "app/startup/LoadConfigCommand.h"
 #include "app/startup/LoadSettingsCommand.h"
 #include "app/startup/SetDefaultLanguageCommand.h"
+#include "app/startup/StartAppCommand.h"
 #include "base/progress/ProgressVO.h"
 #include "model/map/loading/LoadMapCheckPointsCommand.h"
 #include "model/map/loading/LoadMapCommand.h"
@@ -27,6 +28,7 @@ StartupCommand::StartupCommand(ProgressVO& progress) {
     add<LoadMapCommand>();
     add<LoadMapCheckPointsCommand>();
     add<LoadAssetsCommand>();
+    add<StartAppCommand>();
 
     progress.partsCount = stepsCount();
 }

@@ -1,6 +1,7 @@
 #include "app/wiring/Stage2DConfig.h"
 
 #include "app/ApplicationMediator.h"
+#include "app/LoadFailedCommand.h"
 #include "app/startup/StartupCommand.h"
 #include "app/wiring/ForegroundContextCommand.h"
 #include "base/BuildSettings.h"
@@ -22,6 +23,7 @@
 #include "device/IVibrator.h"
 #include "model/map/MapModel.h"
 #include "model/map/PathSignals.h"
+#include "model/missions/LoadFailedEvent.h"
 #include "model/missions/LoadMissionEvent.h"
 #include "model/missions/LoadPrizeEvent.h"
 #include "model/missions/LoadRunnerGameEvent.h"
@@ -30,6 +32,12 @@
 #include "model/runner/statistics/StatisticsModel.h"
 #include "model/settings/CompassGameSettingsVO.h"
 #include "model/settings/UserSettingsVO.h"
+#include "screens/home/HomeScreenMediator.h"
+#include "screens/home/information/GameHelpScreenMediator.h"
+#include "screens/home/information/LegalMentionsScreenMediator.h"
+#include "screens/home/information/Slides2018ScreenMediator.h"
+#include "screens/home/menu/MenuScreenMediator.h"
+#include "screens/home/selector/MissionSelectorScreenMediator.h"
 #include "screens/loader/LoaderScreenMediator.h"
 #include "screens/mission/MissionItemCollectedSignal.h"
 #include "screens/mission/MissionScreenMediator.h"
@@ -68,6 +76,7 @@ void mapCommands(Context& context) {
     context.mapCommand<LoadRunnerGameEvent, LoadRunnerGameCommand>(LoadRunnerGameEvent::LOAD);
     context.mapCommand<LoadMissionEvent, LoadMissionCommand>(LoadMissionEvent::LOAD);
     context.mapCommand<LoadPrizeEvent, LoadPrizeCommand>(LoadPrizeEvent::LOAD);
+    context.mapCommand<LoadFailedEvent, LoadFailedCommand>(LoadFailedEvent::LOAD_FAILED);
     context.mapCommand<ShareGameOnFacebookEvent, ShareGameOnFacebookCommand>(ShareGameOnFacebookEvent::SHARE);
     context.mapCommand<SaveGameDataEvent, SaveGameDataCommand>(SaveGameDataEvent::SAVE);
 }
@@ -125,6 +134,13 @@ void mapMediators(Context& context) {
     context.mapMediator<MissionIntroScreen, MissionCharacterScreenMediator>();
     context.mapMediator<CompassScreen, CompassScreenMediator>();
     context.mapMediator<MissionBeforeCatchItemScreen, MissionCharacterScreenMediator>();
+    context.mapMediator<RunnerGameScreen, RunnerGameScreenMediator>();
+    context.mapMediator<HomeScreen, HomeScreenMediator>();
+    context.mapMediator<MissionSelectorScreen, MissionSelectorScreenMediator>();
+    context.mapMediator<MenuScreen, MenuScreenMediator>();
+    context.mapMediator<Slides2018Screen, Slides2018ScreenMediator>();
+    context.mapMediator<GameHelpScreen, GameHelpScreenMediator>();
+    context.mapMediator<LegalMentionsScreen, LegalMentionsScreenMediator>();
     context.mapMediator<CatchItemScreen, CatchItemScreenMediator>();
     context.mapMediator<MissionItemCollectedScreen, MissionCharacterScreenMediator>();
     context.mapMediator<AllMissionsCompleteCharacterScreen, AllMissionsCompleteCharacterScreenMediator>();
