@@ -14,10 +14,10 @@ namespace qm {
 namespace {
 
 /// Leaves room for the logo above the board.
-constexpr double BOARD_DROP = 50;
-/// Keeps the entries off the board's frame and shadow.
-constexpr Padding BOARD_PADDING{36, 22, 28, 12};
-constexpr double LOGO_OVERLAP = 30;
+constexpr double BOARD_DROP = 35;
+/// The logo takes the top plank, and each entry of a release build one of the others.
+constexpr Padding BOARD_PADDING{67, 22, 15, 12};
+constexpr double LOGO_OVERLAP = 58;
 constexpr double CHAIN_INSET = 28;
 constexpr double CHAIN_OVERLAP = 14;
 /// More entries than this need the tall board.

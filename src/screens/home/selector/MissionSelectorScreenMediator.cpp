@@ -1,6 +1,7 @@
 #include "screens/home/selector/MissionSelectorScreenMediator.h"
 
 #include "base/progress/ProgressVO.h"
+#include "engine/scene3d/MeshLibrary.h"
 #include "model/map/MapModel.h"
 #include "model/missions/LoadMissionEvent.h"
 #include "model/missions/LoadRunnerGameEvent.h"
@@ -109,6 +110,7 @@ void MissionSelectorScreenMediator::view_transitionInCompleteHandler() {
     // This also frees the managers' names for the next load.
     Assets::removeManager(Assets::CATCH_ITEM_GAME, true);
     Assets::removeManager(Assets::RUNNER_GAME, true);
+    Globals::main().meshLibrary().removeAll();
     Globals::main().hideBackgroundStage2D();
     Globals::removeCamera();
 }
