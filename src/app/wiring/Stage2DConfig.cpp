@@ -146,7 +146,6 @@ void mapMediators(Context& context) {
     context.mapMediator<AllMissionsCompleteCharacterScreen, AllMissionsCompleteCharacterScreenMediator>();
     context.mapMediator<PrizeCharacterScreen, PrizeCharacterScreenMediator>();
     context.mapMediator<PrizeScreen, PrizeScreenMediator>();
-    context.mapMediator<RunnerGameScreen, RunnerGameScreenMediator>();
 }
 
 } // namespace

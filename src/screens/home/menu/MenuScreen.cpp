@@ -18,7 +18,7 @@ constexpr double BOARD_DROP = 35;
 /// The logo takes the top plank, and each entry of a release build one of the others.
 constexpr Padding BOARD_PADDING{67, 22, 15, 12};
 constexpr double LOGO_OVERLAP = 58;
-constexpr double CHAIN_INSET = 28;
+constexpr double CHAIN_INSET = 62;
 constexpr double CHAIN_OVERLAP = 14;
 /// More entries than this need the tall board.
 constexpr std::size_t SHORT_BOARD_ENTRIES = 3;
