@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/mission/loading/LoadCatchAssetsCommand.h"
+#include "screens/prize/PrizeGame.h"
 
 namespace qm {
 
@@ -11,8 +12,7 @@ public:
         : LoadCatchAssetsCommand(progress, assetsDir) {}
 
 private:
-    void execute() override;
-    void failed() override;
+    void execute() override { load({}, {{.file = "cup", .meshName = std::string(PrizeGame::CUP_MESH)}}); }
 };
 
 } // namespace qm

@@ -77,7 +77,6 @@ void LoadCatchAssetsCommand::loadMesh() {
 }
 
 void LoadCatchAssetsCommand::fail() {
-    failed();
     dispatch(LoadFailedEvent::loadFailed());
     dispatchComplete(false);
 }

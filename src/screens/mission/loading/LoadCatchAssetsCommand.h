@@ -35,8 +35,6 @@ protected:
     void load(const std::vector<std::string>& folders, std::vector<MeshFile> meshes);
     /// Runs just before the command reports its success.
     virtual void loaded() {}
-    /// Runs just before the failure is announced.
-    virtual void failed() {}
 
     ProgressVO& _progress;
 
