@@ -3,6 +3,7 @@
 #include "engine/ui/controls/ImageLoader.h"
 #include "screens/mission/BottomBar.h"
 #include "screens/mission/catch/CatchItemGame.h"
+#include "services/PlatformUtils.h"
 #include "services/assets/Assets.h"
 #include "services/locale/Translate.h"
 #include "widgets/TextureName.h"
@@ -21,8 +22,12 @@ struct ArrowPose {
 
 constexpr ArrowPose POINTING_LEFT{{.left = 10, .verticalCenter = 0}, -PI / 2};
 constexpr ArrowPose POINTING_RIGHT{{.right = 10, .verticalCenter = 0}, PI / 2};
-constexpr ArrowPose POINTING_UP{{.top = 60, .horizontalCenter = 0}, 0};
 constexpr ArrowPose POINTING_DOWN{{.bottom = 50, .horizontalCenter = 0}, PI};
+
+/// Just clear of the mission's top menu, which hangs lower on a phone with a notch.
+ArrowPose pointingUp() {
+    return {{.top = PlatformUtils::isIPhoneX() ? 130 : 100, .horizontalCenter = 0}, 0};
+}
 
 void pose(Control& arrow, bool visible, const ArrowPose& pose) {
     arrow.setVisible(visible);
@@ -95,7 +100,7 @@ void CatchItemScreen::drawHints() {
     pose(*_horizontalArrow, guiding && position.horizontal != Horizontal::CENTER,
          position.horizontal == Horizontal::LEFT ? POINTING_LEFT : POINTING_RIGHT);
     pose(*_verticalArrow, guiding && position.vertical != Vertical::MIDDLE,
-         position.vertical == Vertical::TOP ? POINTING_UP : POINTING_DOWN);
+         position.vertical == Vertical::TOP ? pointingUp() : POINTING_DOWN);
 }
 
 void CatchItemScreen::itemMoved(Point place, double depth) {
