@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/BuildSettings.h"
 #include "engine/audio/SoundMixer.h"
 #include "engine/text/FontLibrary.h"
 #include "model/runner/RunnerGameSettingsVO.h"
@@ -52,7 +53,7 @@ protected:
     TestStage screen;
     FakeDevice device;
     SecureLocalStorageService storage{device.store};
-    RunnerGameSettingsVO settings{storage, {}};
+    RunnerGameSettingsVO settings{storage, BuildSettings{}};
     RunnerGame* game = nullptr;
     /// The types of the events that the game has sent, and for a score its points.
     std::vector<std::string> events;
