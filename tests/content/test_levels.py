@@ -62,6 +62,7 @@ class LevelsStep(unittest.TestCase):
             ("gap 500 900; ledge 500 200 3", "the hole at 500 is wider"),
             ("obstacle Cactus 500; gap 1100 150", "between 525 and 1100"),
             ("blocks 200 2", "and 200"),
+            ("blocks 400 6; blocks 640 2 2", "storey 2 must begin"),
             ("gap 1600 150", "between 1750 and"),
             ("ledge 300 200 2; gap 1200 150", "ends at 780 drops the hero"),
             ("gap 500 200; decor Fence 450", "hangs over a gap"),

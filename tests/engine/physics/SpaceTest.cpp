@@ -1,7 +1,7 @@
+#include "engine/physics/Space.h"
 #include "base/math/Numbers.h"
 #include "engine/physics/Circle.h"
 #include "engine/physics/Polygon.h"
-#include "engine/physics/Space.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ TEST_F(Physics, ABallGlidesOverTheJointsOfAFloor) {
     for (int index = 0; index < 60; ++index) {
         addBox({index * 101.0, 0, 100.5 + index % 3 * 0.5, 400});
     }
-    Body& ball = addBall({50, -40}, {230, 0});
+    Body& ball = addBall({50, -45}, {230, 0});
     steps(15);
     while (ball.position().x < 6000) {
         steps(1);

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(Level, IsReadWithTheRulesOfItsFormat) {
     Value file = smallLevel();
-    file["rarePatterns"] = {file["patterns"][1]};
+    file["rarePatterns"] = Value::array({file["patterns"][1]});
     level.fromObject(file);
 
     EXPECT_EQ(level.firstPattern->width, 2);

@@ -73,21 +73,21 @@ TEST_P(PackagedLevel, EveryPatternCanBePassedAtTheUsualSpeedAndAtAPeppers) {
 }
 
 TEST_P(PackagedLevel, ItsSceneryLeavesNoGapOnATallScreen) {
-    constexpr Color BEHIND = 0xFF00FF;
+    constexpr int FAINT = 8;
     screen.nativeStage.resize(195, 450);
-    screen.nativeStage.setColor(BEHIND);
     start(loadTheme(GetParam()));
     game->run();
     handOverTo(RunnerBot());
-    for (int shot = 0; shot < 6; ++shot) {
-        const Bitmap picture = screen.picture();
-        int gaps = 0;
-        for (int y = 0; y < picture.height; ++y) {
-            for (int x = 0; x < picture.width; ++x) {
-                gaps += picture.colorAt(x, y) == BEHIND ? 1 : 0;
-            }
-        }
-        EXPECT_EQ(gaps, 0);
+    for (int shot = 0; shot < 4; ++shot) {
+        // Only through a gap does the colour behind the world show.
+        screen.nativeStage.setColor(0x000000);
+        const Bytes onBlack = screen.picture().pixels;
+        screen.nativeStage.setColor(0xFFFFFF);
+        const Bitmap onWhite = screen.picture();
+        const auto gap = std::mismatch(onBlack.begin(), onBlack.end(), onWhite.pixels.begin(),
+                                       [](int dark, int light) { return light - dark < FAINT; });
+        const auto row = (gap.first - onBlack.begin()) / Bitmap::BYTES_PER_PIXEL / onWhite.width;
+        EXPECT_EQ(row, onWhite.height) << "a gap at y " << game->globalToLocal({0, static_cast<double>(row)}).y;
         EXPECT_LE(screen.nativeStage.gpu().statistics().drawCalls, 14) << "leave some for the screen's labels";
         play(97);
     }

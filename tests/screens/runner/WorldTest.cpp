@@ -207,9 +207,15 @@ TEST_F(RunnerWorld, ABackgroundLineScrollsByItsRatioAndScattersByItsRules) {
     };
 
     std::string previous;
-    for (const ItemImage* picture : scatter({{"y", 0}, {"ratio", 0.5}, {"maxItemsPerTile", 9}, {"itemMinY", 100},
-                                             {"itemMaxY", 300}, {"itemMinScale", 0.5}, {"itemMaxScale", 1},
-                                             {"scaleDependsOnY", true}, {"items", {coin, gem}}})) {
+    for (const ItemImage* picture : scatter({{"y", 0},
+                                             {"ratio", 0.5},
+                                             {"maxItemsPerTile", 9},
+                                             {"itemMinY", 100},
+                                             {"itemMaxY", 300},
+                                             {"itemMinScale", 0.5},
+                                             {"itemMaxScale", 1},
+                                             {"scaleDependsOnY", true},
+                                             {"items", {coin, gem}}})) {
         EXPECT_EQ(picture->x(), -600 - picture->index * 562 - picture->localX);
         EXPECT_DOUBLE_EQ(picture->scale(), 0.5 + (picture->y() - 100) / 400);
         if (picture->index < 0) {

@@ -38,6 +38,7 @@ STUMBLE_SECONDS = 1.2
 WIDEST_HOLE = 220
 BREATHING_SPACE = 600  # between two hazards; half of it lies at each end of a pattern
 LANDING_SPACE = 500  # without a hazard, after the end of a high ledge
+SHORTEST_TREAD = 480  # of a stair of blocks: room to land and to jump again without stopping
 HIGHEST_BRIDGE = 100  # a ledge up to this height is a way across a gap
 START_STRETCH = 1400  # the hero starts at 437, and needs two seconds to gather speed
 
@@ -109,6 +110,7 @@ class Pattern:
         self.level, self.name, self.width = level, name, width
         self.items = []  # (layer, item)
         self.gaps, self.bridges, self.walls, self.obstacles, self.drops = [], [], [], [], []
+        self.storey_starts = {}  # of the blocks laid last on each storey
 
     def gap(self, x, width):
         self.gaps.append(Span(x, x + width))
@@ -128,6 +130,9 @@ class Pattern:
             self.drops.append(x + width)
 
     def blocks(self, x, count, storey=1):
+        if storey > 1 and x - self.storey_starts.get(storey - 1, x) < SHORTEST_TREAD:
+            raise ValueError(f"storey {storey} must begin {SHORTEST_TREAD} after the one below")
+        self.storey_starts[storey] = x
         art = self.level.art("level$Block")
         width = count * art.width
         stack = [placed(art, index * art.width, BLOCK_HEIGHT + 2 - art.height) for index in range(count)]
