@@ -9,14 +9,9 @@
 #include "screens/runner/RunnerGameScreen.h"
 #include "services/navigation/ScreenName.h"
 #include "widgets/LayoutData.h"
+#include "widgets/Transitions.h"
 
 namespace qm {
-
-namespace {
-
-constexpr ScreenTransition FADE_THROUGH_BLACK = ScreenTransition::fadeThroughColor(Colors::BLACK, 2.5);
-
-} // namespace
 
 Application::Application(Stage& stage)
     : _theme(stage), _navigator(place<StackScreenNavigator>(LayoutData::ANCHOR_FILL_PARENT)) {}
@@ -24,7 +19,7 @@ Application::Application(Stage& stage)
 void Application::initScreens() {
     _navigator.addScreen(ScreenName::LOADER.value(), {.create = makeScreen<LoaderScreen>});
     _navigator.addScreen(ScreenName::HOME.value(),
-                         {.create = makeScreen<HomeScreen>, .popTransition = FADE_THROUGH_BLACK});
+                         {.create = makeScreen<HomeScreen>, .popTransition = Transitions::FADE_THROUGH_BLACK});
 
     _navigator.addScreen(ScreenName::MISSION.value(), {.create = makeScreen<MissionScreen>});
     _navigator.addScreen(ScreenName::ALL_MISSIONS_COMPLETE.value(),
@@ -36,7 +31,7 @@ void Application::initScreens() {
 }
 
 void Application::showHomeScreen() {
-    _navigator.replaceScreen(ScreenName::HOME.value(), FADE_THROUGH_BLACK);
+    _navigator.replaceScreen(ScreenName::HOME.value(), Transitions::FADE_THROUGH_BLACK);
 }
 
 } // namespace qm

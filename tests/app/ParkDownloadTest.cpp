@@ -45,20 +45,9 @@ const std::string HOTSPOTS = R"({"hotspots": [
 class ParkDownload : public testing::Test {
 protected:
     ParkDownload() {
-        // The packaged app, but for the server's address.
-        const fs::path packaged = std::exchange(phone.device.system.folders.application, application.path());
-        fs::copy(packaged / "data", application.path() / "data", fs::copy_options::recursive);
-        for (const char* folder : {"assets", "fonts", "locale"}) {
-            fs::create_directory_symlink(packaged / folder, application.path() / folder);
-        }
-        useServer(server.url());
+        phone.useServer(server.url());
         serve(MAP_PATH, parkNode("good"));
         serve(HOTSPOTS_PATH, HOTSPOTS);
-    }
-
-    void useServer(const std::string& address) {
-        FileUtils::writeJSONToFile({{"serverURL", address + "/${name}"}, {"mapImageURL", "configured"}},
-                                   application.path() / "data/config.json");
     }
 
     void serve(const std::string& path, const std::string& body, int status = 200) {
@@ -85,7 +74,6 @@ protected:
     }
 
     LoopbackServer server;
-    TemporaryDirectory application;
     TestPhone phone;
 };
 
@@ -93,7 +81,7 @@ TEST_F(ParkDownload, AGoodReplyIsUsedAndKept) {
     launch();
     expectTheGoodPark();
     EXPECT_THAT(phone.log.errors, testing::IsEmpty());
-    EXPECT_EQ(model().map->imageURL, "configured");
+    EXPECT_EQ(model().map->imageURL, "app:/debug/map.png");
 
     const MapCheckPointVO first = model().checkPoints.at(0);
     EXPECT_EQ(first.nodeId, 7);
@@ -131,7 +119,7 @@ TEST_F(ParkDownload, AServerThatIsDownOrUntrustedLeavesTheLastGoodPark) {
     const std::string closedPort = LoopbackServer(LoopbackServer::Scheme::HTTP).url();
     for (const std::string& address : {closedPort, impostor.url()}) {
         SCOPED_TRACE(address);
-        useServer(address);
+        phone.useServer(address);
         launch();
         expectTheGoodPark();
     }
@@ -166,7 +154,7 @@ TEST_F(ParkDownload, ADamagedStoredReplyFallsToThePackagedParkAndThenToNone) {
     EXPECT_TRUE(model().containsGeoCoordinates(place.longitude, place.latitude));
     EXPECT_EQ(model().checkPoints.size(), PACKAGED_CHECK_POINTS);
 
-    fs::remove(application.path() / "data/map.json");
+    fs::remove(phone.device.system.folders.application / "data/map.json");
     launch();
     phone.fix(place);
     EXPECT_FALSE(model().containsGeoCoordinates(place.longitude, place.latitude));

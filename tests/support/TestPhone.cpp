@@ -14,6 +14,7 @@
 #include "support/OffscreenGl.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
@@ -82,6 +83,23 @@ TestPhone::TestPhone()
 }
 
 TestPhone::~TestPhone() = default;
+
+void TestPhone::useServer(const std::string& address) {
+    std::filesystem::path& application = device.system.folders.application;
+    if (!_ownPackage) {
+        const std::filesystem::path packaged = std::exchange(application, _ownPackage.emplace().path());
+        std::filesystem::copy(packaged / "data", application / "data", std::filesystem::copy_options::recursive);
+        for (const auto& entry : std::filesystem::directory_iterator(packaged)) {
+            if (entry.path().filename() != "data") {
+                std::filesystem::create_symlink(entry.path(), application / entry.path().filename());
+            }
+        }
+    }
+    Value config = FileUtils::readJSONFromFile(application / "data/config.json");
+    config["serverURL"] = address + "/${name}";
+    FileUtils::writeJSONToFile(config, application / "data/config.json");
+    settings.server = address;
+}
 
 void TestPhone::launch(const Options& options) {
     quit();

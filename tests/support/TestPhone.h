@@ -41,6 +41,10 @@ public:
     TestPhone();
     ~TestPhone();
 
+    /// Gives this phone its own copy of the package, whose configuration names another server. From then on a test may
+    /// also change the files in the "data" folder of `device.system.folders.application`.
+    void useServer(const std::string& address);
+
     /// Starts the app; no frame has run yet.
     void launch(const Options& options);
     void launch() { launch(_options); }
@@ -149,6 +153,7 @@ private:
     bool _headingIsKnown = false;
     bool _orientationIsKnown = false;
 
+    std::optional<TemporaryDirectory> _ownPackage;
     ManualClock _clock;
     std::unique_ptr<CurlHttpClient> _realHttp;
     std::unique_ptr<IKeyValueStore> _realStore;

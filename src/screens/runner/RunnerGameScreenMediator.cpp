@@ -10,15 +10,9 @@
 #include "model/settings/UserSettingsVO.h"
 #include "screens/runner/sharing/ShareGameOnFacebookEvent.h"
 #include "services/navigation/NavigationEvent.h"
-#include "widgets/Colors.h"
+#include "widgets/Transitions.h"
 
 namespace qm {
-
-namespace {
-
-constexpr ScreenTransition REPLAY_TRANSITION = ScreenTransition::fadeThroughColor(Colors::BLACK, 2.5);
-
-} // namespace
 
 void RunnerGameScreenMediator::initialize() {
     RunnerGameScreen& screen = view();
@@ -62,7 +56,7 @@ void RunnerGameScreenMediator::view_goBackHandler() {
 
 void RunnerGameScreenMediator::view_replayHandler() {
     if (auto* navigator = dynamic_cast<StackScreenNavigator*>(view().owner()); navigator && view().isActive()) {
-        navigator->replaceScreen(ScreenName::RUNNER_GAME.value(), REPLAY_TRANSITION);
+        navigator->replaceScreen(ScreenName::RUNNER_GAME.value(), Transitions::FADE_THROUGH_BLACK);
     }
 }
 
