@@ -114,12 +114,15 @@ void RunnerGameScreen::addDebugTools() {
     auto& button = place<Button>({.bottom = MARGIN, .left = MARGIN});
     StockTheme::style(button);
     button.setLabel("Debug");
+    // Behind all that a player reads or taps.
+    setChildIndex(button, childIndex(_backButton));
     listen(button, Event::TRIGGERED, [this] {
         if (_world) {
             _world->setDebugEnabled(!_world->debugEnabled());
         }
     });
     _debugLabel = place<SubaccuzLabel>({.top = 0, .right = 10, .left = 10}, DEBUG_FONT_SIZE);
+    _debugLabel->setWordWrap(true);
     _debugLabel->setTouchable(false);
 }
 
@@ -215,7 +218,7 @@ void RunnerGameScreen::world_starCollectedHandler(const DisplayObject& star) {
 
     const GameStatisticsVO& game = *statistics();
     _results = &addChildAt(makeOwned<ResultsPanel>(game, game.beats(_topGame.get()), _display.handOver()),
-                           childIndex(*_world) + 1);
+                           childIndex(_backButton));
     _results->setLayoutData(FILL_PARENT);
     listen(_results->completeSignal, [this] { allowGoBack(true); });
     listen(_results->shareSignal, [this] { shareScore(); });
