@@ -56,6 +56,17 @@ TEST_F(RunnerHero, JumpsAsFarAsTheLevelsAreBuiltFor) {
     EXPECT_THAT(sounds(), ElementsAre("SLIDE", "JUMP", "SLIDE", "JUMP", "DOUBLE_JUMP"));
 }
 
+TEST_F(RunnerHero, FranticTappingAtAWallDoesNotLaunchHim) {
+    setOff({item("platform", {1200, 400, 300, 300})});
+    play(60);
+    for (int tap = 0; tap < 30; ++tap) {
+        press(0);
+        ASSERT_GE(hero().body().velocity().y, -750);
+        play(1);
+    }
+    playTo(1600);
+}
+
 TEST_F(RunnerHero, StaysOnTheFloorFromOnePatternToTheNext) {
     Value level = levelWith();
     level["patterns"].erase(0);

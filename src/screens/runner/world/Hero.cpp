@@ -91,8 +91,9 @@ void Hero::setFingerDown(bool down) {
 
 void Hero::jump() {
     stopSliding();
-    // He has left the floor from this moment, or two taps within one frame would add up to one giant leap.
     if (std::exchange(_playerIsOnFloor, false)) {
+        // An edge that he brushes on his way up counts as a floor too, and the two jumps must not add up.
+        _body.setVelocity({_body.velocity().x, std::max(_body.velocity().y, 0.0)});
         _body.applyImpulse(_settings.playerJumpImpulse);
         _clip.jump();
         Assets::getSound("JUMP").play();
