@@ -35,6 +35,7 @@ TEST_F(WholeVisit, AVisitorCatchesEveryItemTakesThePrizeAndCanStartAgain) {
         play(id);
         EXPECT_TRUE(mission(id).isComplete()) << id.name();
     }
+    printf("MISS %s %f\n", testing::PrintToString(misses).c_str(), visitor.metresWalked());
     ASSERT_EQ(misses.size(), 48U);
     // A walk that the count of tiles has ended is over wherever the visitor happens to be.
     EXPECT_LE(std::count_if(misses.begin(), misses.end(), [](double tiles) { return tiles > 20; }), 2)
@@ -51,8 +52,8 @@ TEST_F(WholeVisit, AVisitorCatchesEveryItemTakesThePrizeAndCanStartAgain) {
     relaunchToHome();
     EXPECT_EQ(missions().prizesCount, 0);
     EXPECT_EQ(missions().allMissionsCompleteCount, 1);
-    for (const auto& reset : missions().missions()) {
-        EXPECT_EQ(reset->itemsCollected(), 0) << reset->name;
+    for (const MissionId id : THEMED_MISSIONS) {
+        EXPECT_EQ(mission(id).itemsCollected(), 0) << id.name();
     }
     visitor.startMission(MissionId::PIRATE);
 }

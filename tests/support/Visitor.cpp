@@ -25,6 +25,7 @@ constexpr double PACE = 1.3;
 /// Degrees a second: turning round on the road, and sweeping the phone about.
 constexpr double TURN_SPEED = 100;
 constexpr double SWEEP_SPEED = 120;
+constexpr double STEEPEST_LOOK = 80;
 /// The deviation, in degrees, of a hand that holds the phone while walking.
 constexpr double SWAY = 6;
 /// What is left of the GPS's drift after a step.
@@ -134,11 +135,7 @@ void Visitor::catchItem() {
     for (Patience patience(LONGEST_SEARCH, "an item");; patience.step()) {
         _phone.wait(STEP);
         if (_phone.sees(_("Super, catch it!"))) {
-            const Sight sight = _phone.sight();
-            // An item behind the menu or the hint cannot be tapped, and will float on.
-            if (const Point item = sight.meshes.at(0).center; item.y > sight.stageSize.y / 4) {
-                _phone.tapAt(item);
-            }
+            reachFor(_phone.sight());
         } else {
             followHints(_phone.sight());
         }
@@ -195,10 +192,26 @@ void Visitor::chooseIsland(MissionId mission) {
 void Visitor::followHints(const Sight& sight) {
     for (const Sight::Thing& picture : sight.pictures) {
         if (picture.name == TextureName::missions_shared_CatchItemScreenArrow) {
-            _facing += SWEEP_SPEED * STEP * std::sin(picture.rotation);
-            _pitch = std::clamp(_pitch + SWEEP_SPEED * STEP * std::cos(picture.rotation), -80.0, 80.0);
+            sweep(picture.rotation);
         }
     }
+}
+
+void Visitor::reachFor(const Sight& sight) {
+    // The menu above and the hint below would take the tap for themselves.
+    const Point item = sight.meshes.at(0).center;
+    if (item.y < sight.stageSize.y * 0.25) {
+        sweep(0);
+    } else if (item.y > sight.stageSize.y * 0.85) {
+        sweep(PI);
+    } else {
+        _phone.tapAt(item);
+    }
+}
+
+void Visitor::sweep(double direction) {
+    _facing += SWEEP_SPEED * STEP * std::sin(direction);
+    _pitch = std::clamp(_pitch + SWEEP_SPEED * STEP * std::cos(direction), -STEEPEST_LOOK, STEEPEST_LOOK);
     _phone.look(_facing, _pitch);
 }
 

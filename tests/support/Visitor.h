@@ -54,6 +54,9 @@ public:
 private:
     void chooseIsland(MissionId mission);
     void followHints(const Sight& sight);
+    void reachFor(const Sight& sight);
+    /// Turns the phone a little, toward a direction on the screen in radians clockwise from up.
+    void sweep(double direction);
     void updateFix();
     double noise(double deviation) { return deviation * _normal(_random); }
 

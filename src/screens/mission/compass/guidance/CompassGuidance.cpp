@@ -56,6 +56,11 @@ void CompassGuidance::setUserLocation(Point lonLat) {
 
 void CompassGuidance::setUserTile(Point position) {
     _userTile = position;
+    // A glide comes here in every frame, but the nearest road only changes with the tile underfoot.
+    const Point underfoot{roundHalfUp(position.x), roundHalfUp(position.y)};
+    if (std::exchange(_tileUnderfoot, underfoot) == underfoot) {
+        return;
+    }
     const auto road = _map->findNearestWalkable(position);
     if (!road || road == _startTile) {
         return;

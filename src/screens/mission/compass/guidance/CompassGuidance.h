@@ -71,6 +71,7 @@ private:
     Point _userTile;
     Tile _startTile = NO_TILE;
     Tile _finishTile = NO_TILE;
+    std::optional<Point> _tileUnderfoot;
     std::optional<Route> _route;
     /// The point of the route at which the arrow aims.
     std::optional<Tile> _nextTile;
