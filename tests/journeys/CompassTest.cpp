@@ -185,6 +185,7 @@ TEST_F(CompassWalk, AnUnreachableCheckPointLeavesThePlayerWaitingUntilTheyHaveWa
     phone.standAt(placeOf({ROAD_COLUMN, 260}));
     phone.wait(30);
     EXPECT_TRUE(phone.sees(CALCULATING));
+    EXPECT_NEAR(phone.picture(TextureName::missions_shared_BusyIndicator).center.y, phone.sight().stageSize.y / 2, 1);
     EXPECT_FALSE(phone.sees("Go that way"));
 
     phone.standAt(placeOf({ROAD_COLUMN, 240}));

@@ -14,10 +14,14 @@ constexpr std::string_view BOARD = TextureName::missions_shared_WoodenBackground
 /// Plays missions in which every walk is over at its first fix.
 class MissionStory : public MissionJourney {
 protected:
-    void start(MissionId id = PIRATE) {
+    void shortenWalks() {
         auto& settings = phone.get<CompassGameSettingsVO>();
         settings.tilesToFinishWithGoodGPSMin = settings.tilesToFinishWithGoodGPSMax = 1;
-        visitor.startMission(id);
+    }
+
+    void start() {
+        shortenWalks();
+        visitor.startMission(PIRATE);
     }
 
     void reachItem() {
@@ -34,18 +38,16 @@ protected:
         phone.waitUntil([&] { return missions().selectedMission->itemsCollected() > before; });
     }
 
-    void catchVeryLastItem() {
+    void leaveOneItem() {
         for (const auto& other : missions().missions()) {
             collectAllBut(other->id, other->id == PIRATE ? 1 : 0);
         }
-        start();
-        catchItem();
     }
 
     void completeAllMissions() {
-        catchVeryLastItem();
-        phone.waitForScreen("itemCollectedScreen");
-        visitor.readStory();
+        leaveOneItem();
+        shortenWalks();
+        visitor.playMission(PIRATE);
     }
 
     /// Turns the pages of a story, and answers what its button said.
@@ -208,7 +210,9 @@ TEST_F(MissionStory, ThreeCompletionsGiveAPrizeEachAndTheFourthNone) {
 
 TEST_F(MissionStory, LeavingBeforeTheLastPageStillEarnsThePrizeOnce) {
     launchToHome();
-    catchVeryLastItem();
+    leaveOneItem();
+    start();
+    catchItem();
     phone.tapPicture(TextureName::BACK_BUTTON);
     phone.waitForScreen("missionSelector");
     relaunchToHome();

@@ -35,7 +35,6 @@ TEST_F(WholeVisit, AVisitorCatchesEveryItemTakesThePrizeAndCanStartAgain) {
         play(id);
         EXPECT_TRUE(mission(id).isComplete()) << id.name();
     }
-    printf("MISS max %f walked %f\n", *std::max_element(misses.begin(), misses.end()), visitor.metresWalked());
     ASSERT_EQ(misses.size(), 48U);
     // A walk that the count of tiles has ended is over wherever the visitor happens to be.
     EXPECT_LE(std::count_if(misses.begin(), misses.end(), [](double tiles) { return tiles > 20; }), 2)

@@ -67,6 +67,7 @@ void CompassScreen::showBusyIndicator(const std::string& label) {
         return;
     }
     auto& indicator = addChildAt(makeOwned<BusyIndicator>(), childIndex(*_bottomBar));
+    indicator.setLayoutData(FILL_PARENT);
     indicator.setLabel(label);
     Globals::animationClock().add(indicator);
     _busyIndicator = indicator;
