@@ -207,7 +207,8 @@ TEST_F(CompassWalk, ANewRouteThatKeepsThePlayerWaitingSaysSoUntilTheArrowMoves) 
 
 TEST_F(CompassWalk, AWinInsideTheRouteRequestLeavesNothingRunning) {
     launchToHome({.debug = true});
-    // The second back-end repeats its last fix inside the request for fixes, so it wins while the screen is being built.
+    // The second back-end repeats its last fix inside the request for fixes, so it wins while the screen is being
+    // built.
     for (const std::string_view backEnd : {GeoLocationService::RUNTIME, GeoLocationService::NATIVEKIT}) {
         SCOPED_TRACE(backEnd);
         settings().geoLocationService = backEnd;

@@ -67,7 +67,9 @@ protected:
     void tapBoard() { phone.tapAt(phone.text(mission(PIRATE).name).center); }
     /// How much of the board hangs into the screen.
     double boardLength() { return phone.picture(BOARD).area.height; }
-    bool slotIsFilled(int index) { return phone.seesPicture(TextureName::getMissionItem(mission(PIRATE).items()[index])); }
+    bool slotIsFilled(int index) {
+        return phone.seesPicture(TextureName::getMissionItem(mission(PIRATE).items()[index]));
+    }
 };
 
 TEST_F(MissionStory, AResumedMissionGoesFromItsIntroThroughItsLastItemsToItsEnd) {

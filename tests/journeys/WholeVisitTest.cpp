@@ -27,8 +27,9 @@ protected:
 
 TEST_F(WholeVisit, AVisitorCatchesEveryItemTakesThePrizeAndCanStartAgain) {
     launchToHome();
-    observer.listen(phone.get<CalculatePathSignal>(),
-                    [this](int, int, int x, int y) { destination = Tile{x, y}.position(); });
+    observer.listen(phone.get<CalculatePathSignal>(), [this](int, int, int x, int y) {
+        destination = Tile{x, y}.position();
+    });
 
     visitor.discoverTutorial();
     for (const MissionId id : THEMED_MISSIONS) {

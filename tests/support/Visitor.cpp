@@ -80,7 +80,7 @@ void Visitor::startMission(MissionId mission) {
 
 void Visitor::playMission(MissionId mission) {
     startMission(mission);
-    for (readStory(); _phone.isOnScreen(MissionSubScreenName::COMPASS); readStory()) {
+    for (readStory(); _phone.isOnScreen("mission"); readStory()) {
         collectItem();
     }
 }
