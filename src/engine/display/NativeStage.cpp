@@ -97,6 +97,10 @@ void NativeStage::turnWheel(Point position, double notches) {
     report(wheelSignal, position, notches);
 }
 
+void NativeStage::pinch(Point position, double factor) {
+    report(pinchSignal, position, factor);
+}
+
 void NativeStage::typeText(std::string_view text) {
     report(textSignal, text);
 }

@@ -64,6 +64,8 @@ public:
     void pressBack();
     /// Positive notches roll away from the user.
     void turnWheel(Point position, double notches);
+    /// Two fingers around this position are now so many times as far apart as before. Their touch has been cancelled.
+    void pinch(Point position, double factor);
     void typeText(std::string_view text);
     void pressKey(EditKey key);
     /// The OpenGL context was lost, and a new one is current.
@@ -75,6 +77,7 @@ public:
     Signal<TouchPhase, Point> touchSignal;
     Signal<> backKeySignal;
     Signal<Point, double> wheelSignal;
+    Signal<Point, double> pinchSignal;
     Signal<std::string_view> textSignal;
     Signal<EditKey> editKeySignal;
     Signal<> contextCreatedSignal;

@@ -13,8 +13,10 @@ namespace {
 
 constexpr double PERIOD = 500; // Milliseconds.
 constexpr double MEGABYTE = 1024 * 1024;
-constexpr Rectangle PANEL{-62, 0, 62, 38}; // Points from the top right corner.
+/// In points from the top right corner: one thin line, which passes above the buttons of a header.
+constexpr Rectangle PANEL{-136, 0, 136, 9};
 constexpr float PADDING = 3;
+constexpr float TEXT_TOP = 0.5;
 constexpr int MAX_STROKES = 256;
 
 /// The strokes of letters, as stb_easy_font writes them.
@@ -31,10 +33,10 @@ void StatisticsDisplay::draw(Renderer& renderer, double pixelsPerPoint) {
     renderer.flush();
     const GpuStatistics& statistics = renderer.context().statistics();
     std::array<char, 64> text{};
-    fmt::format_to_n(text.data(), text.size() - 1, "{:.0f} fps\n{} draws\n{:.1f} MB", _framesPerSecond,
+    fmt::format_to_n(text.data(), text.size() - 1, "{:.0f} fps  {} draws  {:.1f} MB", _framesPerSecond,
                      statistics.drawCalls, static_cast<double>(statistics.textureBytes) / MEGABYTE);
     std::array<Stroke, MAX_STROKES> strokes;
-    const int count = stb_easy_font_print(static_cast<float>(PANEL.x) + PADDING, PADDING, text.data(), nullptr,
+    const int count = stb_easy_font_print(static_cast<float>(PANEL.x) + PADDING, TEXT_TOP, text.data(), nullptr,
                                           strokes.data(), sizeof strokes);
 
     const Matrix outer = renderer.state.matrix;

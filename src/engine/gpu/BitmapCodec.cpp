@@ -80,7 +80,12 @@ Bitmap decode(ByteView file) {
     return bitmap;
 }
 
-Bytes encodePng(const Bitmap& bitmap) {
+Bytes encodePng(const Bitmap& bitmap, Compression compression) {
+    // Left to itself, the encoder tries all five filters on each row.
+    constexpr int BEST_FILTER = -1;
+    constexpr int LEFT_NEIGHBOUR_FILTER = 1;
+    stbi_write_force_png_filter = compression == Compression::FAST ? LEFT_NEIGHBOUR_FILTER : BEST_FILTER;
+
     Bytes file;
     const auto append = [](void* target, void* data, int size) {
         auto& bytes = *static_cast<Bytes*>(target);

@@ -10,6 +10,9 @@ struct Size {
     int height = 0;
 };
 
+/// `FAST` gives up some smallness of the file for speed.
+enum class Compression { NORMAL, FAST };
+
 /// Reads the size from the file's header. Throws if the file is not a picture, or the size is absurd.
 Size measure(ByteView file);
 /// Throws if the file is cut short, or a PNG's checksums are wrong. It takes a small fraction of the time of decoding.
@@ -17,6 +20,6 @@ void verify(ByteView file);
 /// Throws if the file is damaged.
 Bitmap decode(ByteView file);
 /// Throws if the picture has no pixels.
-Bytes encodePng(const Bitmap& bitmap);
+Bytes encodePng(const Bitmap& bitmap, Compression compression = Compression::NORMAL);
 
 } // namespace qm::BitmapCodec

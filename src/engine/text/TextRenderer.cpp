@@ -58,6 +58,19 @@ std::string TextRenderer::plainText() const {
     return text;
 }
 
+double TextRenderer::penBefore(std::size_t index) const {
+    double x = 0;
+    auto placed = _layout.characters();
+    // The layout has left out the characters that the font lacks.
+    for (const char32_t code : Utf8::decode(_text).substr(0, index)) {
+        if (!placed.empty() && placed.front().code == code) {
+            x = placed.front().pen.x + placed.front().advance;
+            placed = placed.subspan(1);
+        }
+    }
+    return x;
+}
+
 Rectangle TextRenderer::localBounds() const {
     return {0, 0, _boxWidth.value_or(textSize().x), textSize().y};
 }

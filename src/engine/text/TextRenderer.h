@@ -26,6 +26,8 @@ public:
 
     /// The longest line's width and the height of all lines.
     Point textSize() const { return _layout.size(); }
+    /// In a plain text of one line, where the character of this index begins, or else where the text ends.
+    double penBefore(std::size_t index) const;
 
     /// The box, or the longest line, by the height of all lines.
     Rectangle localBounds() const override;

@@ -14,6 +14,8 @@ class Screen : public LayoutGroup {
 public:
     /// Dispatched when the screen has come in, with or without a transition.
     static constexpr std::string_view TRANSITION_IN_COMPLETE = "transitionInComplete";
+    /// Dispatched when another screen has taken its place, before it starts to move.
+    static constexpr std::string_view TRANSITION_OUT_START = "transitionOutStart";
 
     const std::string& screenID() const { return _screenID; }
     /// The navigator that shows the screen; null for a screen that is shown by other means.

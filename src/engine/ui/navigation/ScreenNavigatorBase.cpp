@@ -67,6 +67,7 @@ void ScreenNavigatorBase::carryOut(const Request& request) {
     if (Screen* previous = _active.get()) {
         previous->_active = false;
         previous->setTouchable(false);
+        previous->dispatchEventWith(Screen::TRANSITION_OUT_START);
         if (animates) {
             _leaving = *previous;
         } else {

@@ -15,7 +15,8 @@ public:
     static constexpr Color TEXT_COLOR = 0xF6ECDA;
     static constexpr Color ACCENT_COLOR = 0xFDCE1E;
 
-    enum class Tone { PLAIN, ACCENT };
+    /// `COMPACT` is the plain look with smaller letters, for a crowded row.
+    enum class Tone { PLAIN, ACCENT, COMPACT };
 
     /// Prepares a stage, by painting what lies behind it.
     explicit StockTheme(Stage& stage, Color stageColor = BACKGROUND_COLOR);
@@ -27,6 +28,11 @@ public:
 
     /// The background of an alert or another box that floats over a screen.
     static Owned<DisplayObject> panelSkin();
+    static Owned<DisplayObject> headerSkin();
+    static Owned<DisplayObject> inputSkin(bool focused);
+    static Owned<DisplayObject> checkSkin(bool ticked);
+    /// Points downward; its origin is its middle.
+    static Owned<DisplayObject> arrowIcon();
     /// Gives a button or a toggle button its skins, font and least size.
     static void style(Button& button, Tone tone = Tone::PLAIN);
 };
