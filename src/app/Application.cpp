@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "screens/debug/logs/DebugScreen.h"
+#include "screens/debug/tuning/SettingsScreen.h"
 #include "screens/home/HomeScreen.h"
 #include "screens/loader/LoaderScreen.h"
 #include "screens/mission/MissionScreen.h"
@@ -22,10 +24,12 @@ void Application::initScreens() {
                          {.create = makeScreen<HomeScreen>, .popTransition = Transitions::FADE_THROUGH_BLACK});
 
     _navigator.addScreen(ScreenName::MISSION.value(), {.create = makeScreen<MissionScreen>});
+    _navigator.addScreen(ScreenName::SETTINGS.value(), {.create = makeScreen<SettingsScreen>});
     _navigator.addScreen(ScreenName::ALL_MISSIONS_COMPLETE.value(),
                          {.create = makeScreen<AllMissionsCompleteCharacterScreen>});
     _navigator.addScreen(ScreenName::PRIZE.value(), {.create = makeScreen<PrizeScreen>});
     _navigator.addScreen(ScreenName::PRIZE_CHARACTER.value(), {.create = makeScreen<PrizeCharacterScreen>});
+    _navigator.addScreen(ScreenName::DEBUG.value(), {.create = makeScreen<DebugScreen>});
     _navigator.addScreen(ScreenName::RUNNER_GAME.value(), {.create = makeScreen<RunnerGameScreen>});
     _navigator.setRootScreen(ScreenName::LOADER.value());
 }

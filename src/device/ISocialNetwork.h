@@ -18,11 +18,16 @@ struct ShareOutcome {
     int errorCode = 0;
 };
 
+struct GraphError {
+    int code = 0;
+    std::string message = {};
+};
+
 /// The social network: analytics, signing in, its graph and its share dialog.
 class ISocialNetwork {
 public:
     /// Gets the reply, or null and the reason why there is none.
-    using GraphHandler = std::function<void(const Value* reply, const std::string& errorMessage)>;
+    using GraphHandler = std::function<void(const Value* reply, const GraphError& failure)>;
 
     virtual ~ISocialNetwork() = default;
 

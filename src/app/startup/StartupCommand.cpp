@@ -13,6 +13,7 @@
 #include "base/progress/ProgressVO.h"
 #include "model/map/loading/LoadMapCheckPointsCommand.h"
 #include "model/map/loading/LoadMapCommand.h"
+#include "model/map/user/LoadMapsCommand.h"
 
 namespace qm {
 
@@ -28,6 +29,7 @@ StartupCommand::StartupCommand(ProgressVO& progress) {
     add<LoadMapCommand>();
     add<LoadMapCheckPointsCommand>();
     add<LoadAssetsCommand>();
+    add<LoadMapsCommand>();
     add<StartAppCommand>();
 
     progress.partsCount = stepsCount();

@@ -23,6 +23,10 @@
 #include "device/IVibrator.h"
 #include "model/map/MapModel.h"
 #include "model/map/PathSignals.h"
+#include "model/map/user/MapFileSignals.h"
+#include "model/map/user/MapsService.h"
+#include "model/map/user/RemoveMapCommand.h"
+#include "model/map/user/SaveMapCommand.h"
 #include "model/missions/LoadFailedEvent.h"
 #include "model/missions/LoadMissionEvent.h"
 #include "model/missions/LoadPrizeEvent.h"
@@ -32,6 +36,11 @@
 #include "model/runner/statistics/StatisticsModel.h"
 #include "model/settings/CompassGameSettingsVO.h"
 #include "model/settings/UserSettingsVO.h"
+#include "screens/debug/logs/DebugScreenMediator.h"
+#include "screens/debug/maps/MapScreenMediator.h"
+#include "screens/debug/maps/MapsScreenMediator.h"
+#include "screens/debug/maps/NewMapScreenMediator.h"
+#include "screens/debug/tuning/SettingsScreenMediator.h"
 #include "screens/home/HomeScreenMediator.h"
 #include "screens/home/information/GameHelpScreenMediator.h"
 #include "screens/home/information/LegalMentionsScreenMediator.h"
@@ -79,6 +88,8 @@ void mapCommands(Context& context) {
     context.mapCommand<LoadFailedEvent, LoadFailedCommand>(LoadFailedEvent::LOAD_FAILED);
     context.mapCommand<ShareGameOnFacebookEvent, ShareGameOnFacebookCommand>(ShareGameOnFacebookEvent::SHARE);
     context.mapCommand<SaveGameDataEvent, SaveGameDataCommand>(SaveGameDataEvent::SAVE);
+    context.mapSignalCommand<SaveMapSignal, SaveMapCommand>();
+    context.mapSignalCommand<RemoveMapSignal, RemoveMapCommand>();
 }
 
 void mapDevice(Injector& injector, const Device& device) {
@@ -110,6 +121,7 @@ void mapSingletons(Injector& injector) {
     injector.mapSingleton<FileSystemStorageService>();
     injector.mapSingleton<UserSettingsVO>();
     injector.mapSingleton<MapModel>();
+    injector.mapSingleton<MapsService>();
     injector.mapSingleton<MissionsModel>();
     injector.mapSingleton<StatisticsModel>();
     injector.mapSingleton<CompassGameSettingsVO>();
@@ -124,6 +136,8 @@ void mapSignals(Injector& injector) {
     injector.mapSingleton<GeoLocationStatusChangedSignal>();
     injector.mapSingleton<CalculatePathSignal>();
     injector.mapSingleton<PathCalculatedSignal>();
+    injector.mapSingleton<SaveMapSignal>();
+    injector.mapSingleton<RemoveMapSignal>();
     injector.mapSingleton<MissionItemCollectedSignal>();
 }
 
@@ -146,6 +160,11 @@ void mapMediators(Context& context) {
     context.mapMediator<AllMissionsCompleteCharacterScreen, AllMissionsCompleteCharacterScreenMediator>();
     context.mapMediator<PrizeCharacterScreen, PrizeCharacterScreenMediator>();
     context.mapMediator<PrizeScreen, PrizeScreenMediator>();
+    context.mapMediator<DebugScreen, DebugScreenMediator>();
+    context.mapMediator<SettingsScreen, SettingsScreenMediator>();
+    context.mapMediator<MapsScreen, MapsScreenMediator>();
+    context.mapMediator<NewMapScreen, NewMapScreenMediator>();
+    context.mapMediator<MapScreen, MapScreenMediator>();
 }
 
 } // namespace

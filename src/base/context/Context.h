@@ -27,7 +27,8 @@ public:
     /// Each dispatch of this singleton signal builds and runs the command, which gets a copy of each argument.
     template <class SignalClass, class CommandClass>
     void mapSignalCommand() {
-        listen(_injector.get<SignalClass>(), [this](const auto&... arguments) { this->runWith<CommandClass>(arguments...); });
+        listen(_injector.get<SignalClass>(),
+               [this](const auto&... arguments) { this->runWith<CommandClass>(arguments...); });
     }
 
     /// Each view of exactly this class gets a mediator of its own while it is on the stage.

@@ -108,7 +108,8 @@ void BigImage::addNextTile() {
 
     const int left = _load->tilesDone % columns * tileSize;
     const int top = _load->tilesDone / columns * tileSize;
-    const Texture texture = _load->cut(left, top, std::min(tileSize, picture.width - left), std::min(tileSize, picture.height - top));
+    const Texture texture =
+        _load->cut(left, top, std::min(tileSize, picture.width - left), std::min(tileSize, picture.height - top));
     texture.prepare();
     add<Image>(texture).setPosition(left, top);
 

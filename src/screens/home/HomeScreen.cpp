@@ -1,6 +1,11 @@
 #include "screens/home/HomeScreen.h"
 
 #include "engine/ui/navigation/StackScreenNavigator.h"
+#include "screens/debug/logs/DebugScreen.h"
+#include "screens/debug/maps/MapScreen.h"
+#include "screens/debug/maps/MapsScreen.h"
+#include "screens/debug/maps/NewMapScreen.h"
+#include "screens/debug/tuning/SettingsScreen.h"
 #include "screens/home/ForestBackground.h"
 #include "screens/home/HomeScreenSubScreenName.h"
 #include "screens/home/information/GameHelpScreen.h"
@@ -36,8 +41,13 @@ void HomeScreen::addSubScreens() {
     const std::pair<std::string_view, StackScreenNavigator::Item> subScreens[] = {
         {LOADER, {makeScreen<LoaderScreen>, {LOADER}, {}, UP}},
         {MISSION_SELECTOR, {makeScreen<MissionSelectorScreen>, {MENU, SLIDES_2018, GAME_HELP}}},
-        {MENU, {makeScreen<MenuScreen>, {LEGAL_MENTIONS}, GO_BACK, DOWN, UP}},
+        {MENU, {makeScreen<MenuScreen>, {LEGAL_MENTIONS, SETTINGS, DEBUG_MENU, MAPS}, GO_BACK, DOWN, UP}},
         {LEGAL_MENTIONS, {makeScreen<LegalMentionsScreen>, {}, GO_BACK}},
+        {MAPS, {makeScreen<MapsScreen>, {NEW_MAP, MAP}, GO_BACK}},
+        {NEW_MAP, {makeScreen<NewMapScreen>, {MAP}, GO_BACK}},
+        {MAP, {makeScreen<MapScreen>, {}, GO_BACK}},
+        {SETTINGS, {makeScreen<SettingsScreen>, {}, GO_BACK}},
+        {DEBUG_MENU, {makeScreen<DebugScreen>, {}, GO_BACK}},
         {SLIDES_2018, {makeScreen<Slides2018Screen>, {}, GO_BACK, UP, DOWN}},
         {GAME_HELP, {makeScreen<GameHelpScreen>, {}, GO_BACK, FADE, FADE}},
     };

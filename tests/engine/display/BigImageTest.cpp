@@ -18,14 +18,16 @@ class BigImageTest : public testing::Test, public TestStage {
 protected:
     BigImageTest() {
         system.deviceInfo.maxTextureSize = 20;
-        image.listen<BigImageEvent>(image, BigImageEvent::PROGRESS, [this](const BigImageEvent& event) { progress.push_back(event.totalProgress); });
+        image.listen<BigImageEvent>(image, BigImageEvent::PROGRESS,
+                                    [this](const BigImageEvent& event) { progress.push_back(event.totalProgress); });
         for (const std::string_view type : {BigImageEvent::COMPLETE, BigImageEvent::ERROR}) {
             image.listen(image, type, [this, type] { endings.push_back(type); });
         }
     }
 
     std::string store(const std::string& name, const Bitmap& bitmap) {
-        FileUtils::writeByteArrayToFile(BitmapCodec::encodePng(bitmap, BitmapCodec::Compression::FAST), system.folders.storage / name);
+        FileUtils::writeByteArrayToFile(BitmapCodec::encodePng(bitmap, BitmapCodec::Compression::FAST),
+                                        system.folders.storage / name);
         return "app-storage:/" + name;
     }
 
@@ -48,8 +50,12 @@ TEST_F(BigImageTest, CutsAPictureIntoOpaqueTilesRowByRow) {
     for (const auto& tile : image.children()) {
         tiles.push_back(tile->bounds());
     }
-    EXPECT_EQ(tiles, (std::vector<Rectangle>{{0, 0, 20, 20}, {20, 0, 20, 20}, {40, 0, 10, 20}, {0, 20, 20, 10}, {20, 20, 20, 10}, {40, 20, 10, 10}}));
-    EXPECT_THAT(progress, ElementsAre(0.5, DoubleEq(7. / 12), DoubleEq(8. / 12), 0.75, DoubleEq(10. / 12), DoubleEq(11. / 12), 1));
+    EXPECT_EQ(
+        tiles,
+        (std::vector<Rectangle>{
+            {0, 0, 20, 20}, {20, 0, 20, 20}, {40, 0, 10, 20}, {0, 20, 20, 10}, {20, 20, 20, 10}, {40, 20, 10, 10}}));
+    EXPECT_THAT(progress, ElementsAre(0.5, DoubleEq(7. / 12), DoubleEq(8. / 12), 0.75, DoubleEq(10. / 12),
+                                      DoubleEq(11. / 12), 1));
     EXPECT_THAT(endings, ElementsAre("complete"));
 
     const Bitmap shown = picture();

@@ -51,7 +51,11 @@ TEST_F(FormControls, TheKeyboardServesOneInputAndLeavesWithIt) {
     EXPECT_EQ(first.text(), "");
     EXPECT_EQ(second.text(), "7");
 
-    const std::function<void()> endings[] = {[&] { nativeStage.pressKey(EditKey::ENTER); }, [&] { tap({300, 300}); }, [&] { second.dispose(); }};
+    const std::function<void()> endings[] = {[&] { nativeStage.pressKey(EditKey::ENTER); },
+                                             [&] {
+                                                 tap({300, 300});
+                                             },
+                                             [&] { second.dispose(); }};
     for (const auto& end : endings) {
         tap({20, 120});
         EXPECT_TRUE(nativeStage.wantsText());
@@ -97,7 +101,8 @@ TEST_F(FormControls, PinchedContentGrowsAboutTheFingersAndIsDraggedWithinItsEdge
     auto& container = root.place<PinchZoomContainer>(FILL_PARENT);
     auto& sheet = container.content().add<Quad>(400, 600);
     int touchesKept = 0;
-    root.listen<TouchEvent>(sheet, TouchEvent::TOUCH, [&](const TouchEvent& touch) { touchesKept += touch.phase == TouchPhase::ENDED; });
+    root.listen<TouchEvent>(sheet, TouchEvent::TOUCH,
+                            [&](const TouchEvent& touch) { touchesKept += touch.phase == TouchPhase::ENDED; });
     frame();
 
     nativeStage.pinch({100, 200}, 2);

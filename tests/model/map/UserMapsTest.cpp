@@ -98,10 +98,13 @@ TEST_F(UserMaps, ASavedMapIsLoadedAndRemovingItLeavesItsPicture) {
 
 TEST_F(UserMaps, UnfitRecordsAreLoggedAndLeftWhereTheyAre) {
     const std::pair<const char*, const char*> files[] = {
-        {"a.json", R"({"name": "Lake"})"},       {"b.json", R"({"name": "Lake"})"},
-        {"c.json", R"({"name": "Cut sh)"},       {"d.json", R"({"name": "../Out"})"},
+        {"a.json", R"({"name": "Lake"})"},
+        {"b.json", R"({"name": "Lake"})"},
+        {"c.json", R"({"name": "Cut sh)"},
+        {"d.json", R"({"name": "../Out"})"},
         {"e.json", R"({"name": "Huge", "width": 2e9, "height": 2e9})"},
-        {"f.JSON", R"({"name": "Capitals"})"},   {"g.json", R"({"name": "Hill"})"},
+        {"f.JSON", R"({"name": "Capitals"})"},
+        {"g.json", R"({"name": "Hill"})"},
     };
     for (const auto& [name, content] : files) {
         FileUtils::writeUTFBytesToFile(folder / name, content);

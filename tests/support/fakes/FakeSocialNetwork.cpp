@@ -26,10 +26,10 @@ bool FakeSocialNetwork::requestGraph(const std::string& path, const std::vector<
     if (supported) {
         RunLoop::current().post(*this, [this, path, handler] {
             if (!graphReplies.contains(path)) {
-                return handler(nullptr, "Unknown path " + path);
+                return handler(nullptr, {404, "Unknown path " + path});
             }
             const Value reply = Value::parse(graphReplies[path]);
-            handler(&reply, "");
+            handler(&reply, {});
         });
     }
     return supported;

@@ -41,7 +41,8 @@ void Header::arranged() {
     const double room = std::max(0.0, _right.x() - GAP - start);
     _center.setScale(_center.actualWidth() > room ? room / _center.actualWidth() : 1);
     const double centred = (actualWidth() - _center.width()) / 2;
-    _center.setPosition(std::max(start, std::min(centred, start + room - _center.width())), (actualHeight() - _center.height()) / 2);
+    _center.setPosition(std::max(start, std::min(centred, start + room - _center.width())),
+                        (actualHeight() - _center.height()) / 2);
 }
 
 } // namespace qm

@@ -11,7 +11,8 @@ constexpr double MARGIN = 12;
 } // namespace
 
 List::List() {
-    content().setLayout(VerticalLayout{.gap = GAP, .horizontalAlign = HorizontalAlign::JUSTIFY, .padding = Padding::all(MARGIN)});
+    content().setLayout(
+        VerticalLayout{.gap = GAP, .horizontalAlign = HorizontalAlign::JUSTIFY, .padding = Padding::all(MARGIN)});
 }
 
 void List::setItems(const std::vector<std::string>& labels, const std::optional<std::string>& selected) {

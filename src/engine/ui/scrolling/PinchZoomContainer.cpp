@@ -54,14 +54,16 @@ void PinchZoomContainer::zoomAt(Point position, double factor) {
 
 void PinchZoomContainer::moveContent(Point position) {
     const Point overflow = _content.bounds().size() - localBounds().size();
-    _content.setPosition(std::min(0.0, std::max(position.x, -overflow.x)), std::min(0.0, std::max(position.y, -overflow.y)));
+    _content.setPosition(std::min(0.0, std::max(position.x, -overflow.x)),
+                         std::min(0.0, std::max(position.y, -overflow.y)));
 }
 
 void PinchZoomContainer::addedToStage() {
     NativeStage& window = stage()->layer().nativeStage();
     _gestures = makeOwned<Owner>(lifetime());
     _gestures->listen(window.pinchSignal, [this](Point position, double factor) { zoomAt(position, factor); });
-    _gestures->listen(window.wheelSignal, [this](Point position, double notches) { zoomAt(position, std::pow(ZOOM_PER_NOTCH, notches)); });
+    _gestures->listen(window.wheelSignal,
+                      [this](Point position, double notches) { zoomAt(position, std::pow(ZOOM_PER_NOTCH, notches)); });
     Control::addedToStage();
 }
 

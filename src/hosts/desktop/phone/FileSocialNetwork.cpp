@@ -37,7 +37,7 @@ void FileSocialNetwork::signIn(const std::vector<std::string>&) {
 }
 
 bool FileSocialNetwork::requestGraph(const std::string&, const std::vector<std::string>&, GraphHandler handler) {
-    RunLoop::current().post(*this, [handler] { handler(nullptr, "The simulated phone has no profile"); });
+    RunLoop::current().post(*this, [handler] { handler(nullptr, {.message = "The simulated phone has no profile"}); });
     return true;
 }
 

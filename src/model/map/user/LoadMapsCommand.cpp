@@ -29,7 +29,8 @@ void LoadMapsCommand::execute() {
 std::vector<std::filesystem::path> LoadMapsCommand::listFolder() const {
     std::vector<std::filesystem::path> entries;
     std::error_code failure;
-    for (std::filesystem::directory_iterator entry(_mapsDir.path, failure), end; entry != end; entry.increment(failure)) {
+    for (std::filesystem::directory_iterator entry(_mapsDir.path, failure), end; entry != end;
+         entry.increment(failure)) {
         entries.push_back(entry->path());
     }
     std::sort(entries.begin(), entries.end());

@@ -1,5 +1,6 @@
 #include "screens/home/menu/MenuScreen.h"
 
+#include "base/DebugSettings.h"
 #include "engine/display/Image.h"
 #include "engine/ui/controls/ImageLoader.h"
 #include "screens/home/Corners.h"
@@ -40,6 +41,19 @@ void MenuScreen::goBack() {
     dispatchEventWith(NavigationEvent::GO_BACK);
 }
 
+void MenuScreen::confirmClearGameData() {
+    confirm(_("This will clear all your records"), _("Are you sure?"), _("Clear data"), clearGameDataSignal);
+}
+
+void MenuScreen::confirmLogoutFromFacebook() {
+    confirm(_("Are you sure?"), {}, _("Logout"), logoutFromFacebookSignal);
+}
+
+void MenuScreen::confirmResetAllMissions() {
+    confirm(_("All missions progress will be lost"), _("Are you sure?"), _("Reset all missions"),
+            resetAllMissionsSignal);
+}
+
 void MenuScreen::initialize() {
     setBackButtonHandler([this] { goBack(); });
     addBoard(entries());
@@ -47,12 +61,19 @@ void MenuScreen::initialize() {
 }
 
 std::vector<MenuScreen::Entry> MenuScreen::entries() {
-    return {
+    using namespace HomeScreenSubScreenName;
+    const auto open = [this](std::string_view screen) { return [this, screen] { dispatchEventWith(screen); }; };
+    std::vector<Entry> all{
         {_("Download map"), [this] { downloadMapSignal.dispatch(); }},
-        {_("Legal mentions"), [this] { dispatchEventWith(HomeScreenSubScreenName::LEGAL_MENTIONS); }},
+        {_("Legal mentions"), open(LEGAL_MENTIONS)},
         {_("Award"), [this] { getPrizeSignal.dispatch(); }},
+        {_("Debug menu"), open(SETTINGS), DebugSettings::DEBUG_ENABLED},
+        {_("Maps"), open(MAPS), DebugSettings::DEBUG_ENABLED},
         {_("Language"), [this] { askForLanguage(); }},
+        {_("Logs"), open(DEBUG_MENU), DebugSettings::LOGGING_ENABLED},
     };
+    std::erase_if(all, [](const Entry& entry) { return !entry.shown; });
+    return all;
 }
 
 void MenuScreen::addBoard(const std::vector<Entry>& entries) {
@@ -84,6 +105,13 @@ void MenuScreen::askForLanguage() {
         return AlertButtonDescriptor(name, guard([this, code] { selectLanguageSignal.dispatch(code); }));
     };
     Alert::show(_("Please, select language"), {}, {choice("English", "en"), choice("Français", "fr")});
+}
+
+void MenuScreen::confirm(const std::string& message, const std::string& title, const std::string& label,
+                         const Signal<>& signal) {
+    Alert::show(
+        message, title,
+        {AlertButtonDescriptor(label, guard([&signal] { signal.dispatch(); })), AlertButtonDescriptor::cancel()});
 }
 
 } // namespace qm

@@ -3,9 +3,8 @@
 #include "base/DebugSettings.h"
 #include "base/loop/RunLoop.h"
 #include "engine/animation/AnimationClock.h"
-#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ImageLoader.h"
-#include "engine/ui/theme/StockTheme.h"
+#include "engine/ui/theme/StockButton.h"
 #include "model/settings/CompassGameSettingsVO.h"
 #include "screens/mission/BottomBar.h"
 #include "screens/mission/compass/Vibration.h"
@@ -108,9 +107,11 @@ void CompassScreen::draw() {
 }
 
 void CompassScreen::addDebugButtons() {
-    auto& goNext = place<Button>({.bottom = 10, .left = 10});
-    StockTheme::style(goNext);
-    goNext.setLabel(_("Go Next"));
+    auto& debug = place<StockToggleButton>({.right = 10, .bottom = 10}, _("Debug"));
+    debug.setAlpha(DEBUG_BUTTON_ALPHA);
+    listen(debug, Event::CHANGE, [this, &debug] { debugModeChangedSignal.dispatch(debug.isSelected()); });
+
+    auto& goNext = place<StockButton>({.bottom = 10, .left = 10}, _("Go Next"));
     goNext.setAlpha(DEBUG_BUTTON_ALPHA);
     listen(goNext, Event::TRIGGERED, [this] { winSignal.dispatch(); });
 }

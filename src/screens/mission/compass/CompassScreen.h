@@ -38,6 +38,8 @@ public:
 
     /// A tester skips the walk.
     Signal<> winSignal;
+    /// A tester switches the debug layer on or off.
+    Signal<bool> debugModeChangedSignal;
 
 private:
     void initialize() override;

@@ -10,6 +10,7 @@
 #include "model/map/PathSignals.h"
 #include "model/missions/MissionsModel.h"
 #include "model/settings/CompassGameSettingsVO.h"
+#include "screens/debug/compass/CompassDebugger.h"
 #include "screens/mission/MissionSubScreenName.h"
 #include "screens/mission/compass/CompassCalibrationPopUp.h"
 #include "screens/mission/compass/guidance/CompassCalibration.h"
@@ -37,13 +38,14 @@ CompassScreenMediator::CompassScreenMediator(
     GeoLocationUpdatedSignal& geoLocationUpdatedSignal, GeoLocationStatusChangedSignal& geoLocationStatusChangedSignal,
     GeoLocationStartCheckingSignal& startCheckingSignal, GeoLocationStopCheckingSignal& stopCheckingSignal,
     CalculatePathSignal& calculatePathSignal, PathCalculatedSignal& pathCalculatedSignal,
-    CompassGameSettingsVO& settings, MapModel& mapModel, MissionsModel& missionsModel)
+    CompassGameSettingsVO& settings, MapModel& mapModel, MissionsModel& missionsModel, MapsService& mapsService,
+    IMapProxy& mapProxy)
     : _system(system), _headingSensor(headingSensor), _geoLocationService(geoLocationService),
       _geoLocationUpdatedSignal(geoLocationUpdatedSignal),
       _geoLocationStatusChangedSignal(geoLocationStatusChangedSignal), _startCheckingSignal(startCheckingSignal),
       _stopCheckingSignal(stopCheckingSignal), _calculatePathSignal(calculatePathSignal),
       _pathCalculatedSignal(pathCalculatedSignal), _settings(settings), _mapModel(mapModel),
-      _missionsModel(missionsModel), _guidance(settings, mapModel) {}
+      _missionsModel(missionsModel), _mapsService(mapsService), _mapProxy(mapProxy), _guidance(settings, mapModel) {}
 
 void CompassScreenMediator::initialize() {
     const MissionId mission = _missionsModel.selectedMission->id;
@@ -52,6 +54,7 @@ void CompassScreenMediator::initialize() {
     view().setMission(mission);
     view().showBusyIndicator(_("Route being calculated..."));
     listen(view().winSignal, [this] { winSignalHandler(); });
+    listen(view().debugModeChangedSignal, [this](bool on) { debugModeChangedSignalHandler(on); });
     FacebookService::compassStarted(mission, _missionsModel.selectedItem.value().id);
 
     connectGuidance();
@@ -64,6 +67,7 @@ void CompassScreenMediator::destroy() {
     _system.setKeepAwake(false);
     stop();
     hideCompassCalibrationPopUp();
+    _debugger.reset();
 }
 
 void CompassScreenMediator::connectGuidance() {
@@ -159,6 +163,16 @@ void CompassScreenMediator::pathCalculatedSignalHandler(const std::vector<int>& 
 void CompassScreenMediator::winSignalHandler() {
     stop();
     view().dispatchEventWith(MissionSubScreenName::BEFORE_CATCH_ITEM);
+}
+
+void CompassScreenMediator::debugModeChangedSignalHandler(bool on) {
+    _debugger.reset();
+    if (on) {
+        _debugger = makeOwned<CompassDebugger>(view(), _guidance, _mapsService, _mapProxy, _geoLocationUpdatedSignal,
+                                               _pathCalculatedSignal);
+        // The layer has missed the present route.
+        _guidance.calculatePath();
+    }
 }
 
 void CompassScreenMediator::showCompassCalibrationPopUp() {

@@ -13,7 +13,9 @@ class GeoLocationStopCheckingSignal;
 class GeoLocationUpdatedSignal;
 class IGeoLocationService;
 class IHeadingSensor;
+class IMapProxy;
 class ISystem;
+class MapsService;
 class MissionsModel;
 class PathCalculatedSignal;
 struct Heading;
@@ -28,7 +30,8 @@ public:
                           GeoLocationStartCheckingSignal& startCheckingSignal,
                           GeoLocationStopCheckingSignal& stopCheckingSignal, CalculatePathSignal& calculatePathSignal,
                           PathCalculatedSignal& pathCalculatedSignal, CompassGameSettingsVO& settings,
-                          MapModel& mapModel, MissionsModel& missionsModel);
+                          MapModel& mapModel, MissionsModel& missionsModel, MapsService& mapsService,
+                          IMapProxy& mapProxy);
 
 private:
     void initialize() override;
@@ -46,6 +49,7 @@ private:
     void calculatePath(Tile start, Tile finish);
     void pathCalculatedSignalHandler(const std::vector<int>& points);
     void winSignalHandler();
+    void debugModeChangedSignalHandler(bool on);
 
     void showCompassCalibrationPopUp();
     void hideCompassCalibrationPopUp();
@@ -62,6 +66,8 @@ private:
     const CompassGameSettingsVO& _settings;
     const MapModel& _mapModel;
     const MissionsModel& _missionsModel;
+    const MapsService& _mapsService;
+    IMapProxy& _mapProxy;
 
     CompassGuidance _guidance;
     /// Owns what `stop()` ends: the sensors' listeners, the frame tick and the wait for a route.
@@ -69,6 +75,7 @@ private:
     /// Set from a request until a route comes, so that the player is asked to wait only once.
     std::optional<Subscription> _showBusyIndicatorTimeout;
     Weak<DisplayObject> _compassCalibrationPopUp;
+    Owned<Owner> _debugger;
 };
 
 } // namespace qm

@@ -7,8 +7,8 @@
 namespace qm {
 
 void CheckPermissionsCommand::execute() {
-    const auto answerHandler = [this](const Value* reply, const std::string& errorMessage) {
-        echo(reply ? Json::write(*reply) : "event.errorMessage: " + errorMessage);
+    const auto answerHandler = [this](const Value* reply, const GraphError& failure) {
+        echo(reply ? Json::write(*reply) : "event.errorMessage: " + failure.message);
         dispatchComplete(reply != nullptr);
     };
     if (!_network.requestGraph("/me/permissions", {}, guard(answerHandler))) {

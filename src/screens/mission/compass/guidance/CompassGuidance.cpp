@@ -48,9 +48,16 @@ void CompassGuidance::setPath(std::span<const int> points) {
     followRoute();
 }
 
+void CompassGuidance::setMap(std::shared_ptr<MapVO> map) {
+    _map = std::move(map);
+    _startTile = _finishTile = NO_TILE;
+}
+
 void CompassGuidance::setUserLocation(Point lonLat) {
     if (!_stopped && _map && _map->containsGeoCoordinates(lonLat.x, lonLat.y)) {
-        setUserTile(_map->calculatePositionFromGeoCoordinates(lonLat.x, lonLat.y, false));
+        const Point position = _map->calculatePositionFromGeoCoordinates(lonLat.x, lonLat.y, false);
+        userLocationSignal.dispatch(position);
+        setUserTile(position);
     }
 }
 

@@ -32,6 +32,22 @@ public:
     /// From now on the player neither moves nor arrives. The arrow still follows the heading.
     void stop() { _stopped = true; }
 
+    // What the debug layer shows, and what it lets a tester do.
+    const std::shared_ptr<MapVO>& map() const { return _map; }
+    double heading() const { return _heading; }
+    Tile startTile() const { return _startTile; }
+    Tile finishTile() const { return _finishTile; }
+    const WalkedTiles& walkedTiles() const { return _walkedTiles; }
+    /// Forgets the start and the finish; the route and the walked tiles stay.
+    void setMap(std::shared_ptr<MapVO> map);
+    /// Both take the road nearest to the position, and need a map.
+    void setUserTile(Point position);
+    void setFinishTile(Point position);
+    /// Asks for a route, if the start and the finish are known.
+    void calculatePath();
+
+    /// The player's position on the grid, as the fixes give it.
+    Signal<Point> userLocationSignal;
     /// A route is wanted from the first tile to the second.
     Signal<Tile, Tile> pathNeededSignal;
     /// The points left on the route, and whether the last fix was poor.
@@ -47,11 +63,8 @@ private:
     static constexpr Tile NO_TILE{0, 0};
 
     void setUserLocation(Point lonLat);
-    void setUserTile(Point position);
     void chooseDestination();
-    void setFinishTile(Point position);
     void countStartTile();
-    void calculatePath();
     void followRoute();
     bool isStartPointOnPath() const;
     void updateCompassRotation();
