@@ -30,8 +30,13 @@ void QuadBatch::setStyle(const std::optional<DistanceFieldStyle>& style) {
 
 void QuadBatch::render(Renderer& renderer) {
     if (!_style) {
+        // Of a long text that scrolls, few letters are in view.
+        const Rectangle view = renderer.state.matrix.inverted().transformBounds(renderer.state.clip);
+        const double bottom = view.bottom();
         for (const Entry& quad : _quads) {
-            quad.texture.draw(renderer, quad.area, {.color = Rgba::from(quad.color)});
+            if (quad.area.y < bottom && quad.area.y + quad.area.height > view.y) {
+                quad.texture.draw(renderer, quad.area, {.color = Rgba::from(quad.color)});
+            }
         }
         return;
     }

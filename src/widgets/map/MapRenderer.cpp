@@ -23,7 +23,7 @@ constexpr Color CHECK_POINT_COLOR = 0x00FFFF;
 // Sizes are in tiles.
 constexpr double MARKER_SIZE = 10;
 constexpr double MARKER_ALPHA = 0.5;
-constexpr double HAIRLINE = 0.5;
+constexpr double HAIRLINE = 0.25;
 constexpr double CHECK_POINT_SIZE = 5;
 constexpr double CHECK_POINT_ALPHA = 0.7;
 constexpr double SELECTED_SCALE = 2;
