@@ -37,8 +37,8 @@ void StatisticsDisplay::draw(Renderer& renderer, double pixelsPerPoint) {
                      statistics.drawCalls, static_cast<double>(statistics.textureBytes) / MEGABYTE);
     const float width = static_cast<float>(stb_easy_font_width(text.data())) + 2 * PADDING;
     std::array<Stroke, MAX_STROKES> strokes;
-    const int count = stb_easy_font_print(PADDING - width, TEXT_TOP, text.data(), nullptr,
-                                          strokes.data(), sizeof strokes);
+    const int count =
+        stb_easy_font_print(PADDING - width, TEXT_TOP, text.data(), nullptr, strokes.data(), sizeof strokes);
 
     const Matrix outer = renderer.state.matrix;
     renderer.state.matrix = {.a = pixelsPerPoint, .d = pixelsPerPoint, .tx = renderer.state.clip.right()};
