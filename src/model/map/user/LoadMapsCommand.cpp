@@ -33,7 +33,8 @@ std::vector<std::filesystem::path> LoadMapsCommand::listFolder() const {
          entry.increment(failure)) {
         entries.push_back(entry->path());
     }
-    std::sort(entries.begin(), entries.end());
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& one, const auto& other) { return one.stem() < other.stem(); });
     return entries;
 }
 
