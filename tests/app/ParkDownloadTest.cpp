@@ -61,7 +61,7 @@ protected:
         phone.kill();
         phone.log.errors.clear();
         phone.launch({.realHttp = true, .certificates = server.certificate()});
-        phone.waitUntil([this] { return !model().checkPoints.empty(); });
+        phone.waitForScreen("homeScreen");
     }
 
     MapModel& model() { return phone.get<MapModel>(); }
