@@ -43,7 +43,8 @@ def encode_palette_png(image):
     return run_tool("pngquant", "--speed", 5, "--floyd=0.5", "--strip", "-", stdin=encode_png(image, effort=1))
 
 
-def encode_jpeg(image, quality=86, subsampling="4:4:4"):
+def encode_jpeg(image, quality=82):
+    """Colour is kept at half the resolution of brightness, which cannot be seen at a phone's density."""
     output = io.BytesIO()
-    image.convert("RGB").save(output, "JPEG", quality=quality, subsampling=subsampling, optimize=True)
+    image.convert("RGB").save(output, "JPEG", quality=quality, subsampling="4:2:0", optimize=True)
     return output.getvalue()

@@ -21,7 +21,7 @@ ElementTree.register_namespace("", SVG.strip("{}"))
 
 CAPTION_FONTS = ("Subaccuz-Regular", "AnimeAce")  # the app's names for the faces of titles and bodies
 LINE_HEIGHT = 1.2  # in ems
-JPEG_OPTIONS = {"quality": 72, "subsampling": "4:2:0"}  # fourteen full-screen pictures weigh heavily in the download
+QUALITY = 66  # fourteen full-screen pictures weigh heavily in the download
 
 
 def draw_borrowed(svg, width, height):
@@ -35,7 +35,7 @@ def draw_slide(svg, suffix):
     double = images.render_svg(svg, 2)
     encode = images.encode_palette_png
     if suffix == ".jpg":
-        encode = functools.partial(images.encode_jpeg, **JPEG_OPTIONS)
+        encode = functools.partial(images.encode_jpeg, quality=QUALITY)
     return {1: encode(images.halve(double)), 2: encode(double)}
 
 
