@@ -124,6 +124,8 @@ TEST_F(DebugTools, MissionsAreCompletedInTwoStepsAndReset) {
     EXPECT_EQ(phone.get<MissionsModel>().getMissionById(MissionId::PIRATE)->itemsCollected(), 7);
     EXPECT_EQ(phone.get<MissionsModel>().prizesCount, 0);
     shown<MenuScreen>().completeAllMissionsSignal.dispatch();
+    // There is nothing left to complete, so nothing more to win.
+    shown<MenuScreen>().completeAllMissionsSignal.dispatch();
 
     relaunchToHome();
     EXPECT_EQ(phone.get<MissionsModel>().prizesCount, 1);

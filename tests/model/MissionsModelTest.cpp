@@ -102,6 +102,36 @@ TEST_F(Missions, EachOfTheFirstThreeCompletionsCountsOnceAndTheFourthResets) {
     }
 }
 
+TEST_F(Missions, StoredCountersAreHeldWithinWhatCanBeWon) {
+    storage.saveObject("missions", {{"prizesCount", -5}, {"allMissionsCompleteCount", 2'000'000'000}});
+    relaunch();
+    EXPECT_EQ(model->prizesCount, 0);
+    EXPECT_EQ(model->allMissionsCompleteCount, 3);
+}
+
+TEST_F(Missions, AStoreThatHasFallenBehindNeitherTakesAPrizeNorGivesOneBack) {
+    const auto saveInVainAndLoad = [this] {
+        store.broken = true;
+        model->save();
+        store.broken = false;
+        model->load();
+    };
+    model->save();
+    collectEverything();
+    model->countCompletion();
+    saveInVainAndLoad();
+    EXPECT_EQ(model->prizesCount, 1);
+    bus.dispatchEvent(LanguageEvent::changed("fr"));
+    EXPECT_TRUE(model->isAllMissionsComplete());
+
+    model->save();
+    model->prizesCount = 0;
+    model->resetMissions();
+    saveInVainAndLoad();
+    EXPECT_EQ(model->prizesCount, 0);
+    EXPECT_FALSE(model->isAllMissionsComplete());
+}
+
 TEST_F(Missions, AChangeOfLanguageKeepsTheSelectedMissionAndTheSavedProgress) {
     const auto before = model->selectedMission = model->getMissionById(MissionId::AZTEC);
     before->markItemAsCollected(MissionItemId::SOMBRERO);

@@ -141,13 +141,16 @@ void MissionsModel::resetMissions() {
 }
 
 void MissionsModel::load() {
-    const Value record = _storage.loadObject(RECORD_NAME);
+    const Value record = _unsavedRecord ? *_unsavedRecord : _storage.loadObject(RECORD_NAME);
     if (!record.is_object()) {
         return;
     }
-    prizesCount = intOf(member(record, "prizesCount"));
-    allMissionsCompleteCount = intOf(member(record, "allMissionsCompleteCount"));
-    allMissionsCompleteStarsVisibleCount = intOf(member(record, "allMissionsCompleteStarsVisibleCount"));
+    const auto counter = [&record](const char* key) {
+        return std::clamp(intOf(member(record, key)), 0, MAX_COUNTED_COMPLETIONS);
+    };
+    prizesCount = counter("prizesCount");
+    allMissionsCompleteCount = counter("allMissionsCompleteCount");
+    allMissionsCompleteStarsVisibleCount = counter("allMissionsCompleteStarsVisibleCount");
     for (const Value& entry : elements(member(record, "missions"))) {
         if (const auto mission = getMissionById(MissionId::fromName(textOf(member(entry, "id"))))) {
             mission->fromObject(entry);
@@ -155,15 +158,16 @@ void MissionsModel::load() {
     }
 }
 
-void MissionsModel::save() const {
+void MissionsModel::save() {
     Value entries = Value::array();
     for (const auto& mission : _missions) {
         entries.push_back(mission->toObject());
     }
-    _storage.saveObject(RECORD_NAME, {{"prizesCount", prizesCount},
-                                      {"missions", std::move(entries)},
-                                      {"allMissionsCompleteCount", allMissionsCompleteCount},
-                                      {"allMissionsCompleteStarsVisibleCount", allMissionsCompleteStarsVisibleCount}});
+    const Value record{{"prizesCount", prizesCount},
+                       {"missions", std::move(entries)},
+                       {"allMissionsCompleteCount", allMissionsCompleteCount},
+                       {"allMissionsCompleteStarsVisibleCount", allMissionsCompleteStarsVisibleCount}};
+    _unsavedRecord = _storage.saveObject(RECORD_NAME, record) ? nullptr : std::make_shared<const Value>(record);
 }
 
 } // namespace qm

@@ -42,7 +42,8 @@ public:
 
     /// Takes the stored counters, and adds the stored items to those collected.
     void load();
-    void save() const;
+    /// What the store will not take is kept until the app ends, and `load()` reads that instead.
+    void save();
 
     /// The mission being played, or chosen last.
     std::shared_ptr<MissionVO> selectedMission;
@@ -61,6 +62,8 @@ private:
 
     SecureLocalStorageService& _storage;
     std::vector<std::shared_ptr<MissionVO>> _missions;
+    /// Null while the store is up to date. Its older record would take a new prize away, or bring a used one back.
+    std::shared_ptr<const Value> _unsavedRecord;
 };
 
 } // namespace qm

@@ -5,6 +5,7 @@
 #include "services/alerts/Alert.h"
 #include "services/locale/Translate.h"
 #include "services/navigation/NavigationEvent.h"
+#include "widgets/Corners.h"
 #include "widgets/buttons/BackButton.h"
 
 namespace qm {
@@ -19,7 +20,7 @@ void PrizeScreen::initialize() {
             dispatchEventWith(NavigationEvent::GO_BACK);
         }
     });
-    _backButton = &place<BackButton>({.top = 20, .left = 20});
+    _backButton = &place<BackButton>(Corners::TOP_LEFT);
 }
 
 void PrizeScreen::itemTouched() {

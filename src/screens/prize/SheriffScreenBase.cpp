@@ -1,6 +1,7 @@
 #include "screens/prize/SheriffScreenBase.h"
 
 #include "services/navigation/NavigationEvent.h"
+#include "widgets/Corners.h"
 #include "widgets/TextureName.h"
 #include "widgets/buttons/BackButton.h"
 
@@ -9,7 +10,7 @@ namespace qm {
 void SheriffScreenBase::initialize() {
     MissionCharacterScreenBase::initialize();
     setBackButtonHandler([this] { dispatchEventWith(NavigationEvent::GO_BACK); });
-    _backButton = &place<BackButton>({.top = 20, .left = 20});
+    _backButton = &place<BackButton>(Corners::TOP_LEFT);
     tell(TextureName::getMission(MissionId::FARWEST, TextureName::MISSION_INTRO_BACKGROUND),
          TextureName::missions_missionsComplete_Jedrow);
 }

@@ -252,6 +252,15 @@ TEST(CompassGuidance, ACheckPointOffTheMapIsPassedOverAtTheNextTile) {
     EXPECT_EQ(walk.pointsLeft, 20);
 }
 
+TEST(CompassGuidance, OnAnotherMapThePlayerIsPlacedAnewEvenOnTheSameTile) {
+    Walk walk;
+    walk.start();
+    walk.fix({100, 100});
+    walk.guidance->setMap(walk.model.map);
+    walk.guidance->setUserTile({100, 100});
+    EXPECT_EQ(walk.guidance->startTile(), (Tile{100, 100}));
+}
+
 TEST(CompassGuidance, OnceStoppedALateRouteWinsNothingButTheArrowStillTurns) {
     Walk walk;
     walk.addCheckPoint({200, 100});

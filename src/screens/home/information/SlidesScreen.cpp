@@ -4,8 +4,8 @@
 #include "engine/ui/controls/ImageLoader.h"
 #include "engine/ui/controls/PageIndicator.h"
 #include "engine/ui/scrolling/ScrollContainer.h"
-#include "screens/home/Corners.h"
 #include "services/assets/Assets.h"
+#include "widgets/Corners.h"
 #include "widgets/LayoutData.h"
 #include "widgets/buttons/BackButton.h"
 

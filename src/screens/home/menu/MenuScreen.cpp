@@ -3,11 +3,11 @@
 #include "base/DebugSettings.h"
 #include "engine/display/Image.h"
 #include "engine/ui/controls/ImageLoader.h"
-#include "screens/home/Corners.h"
 #include "screens/home/HomeScreenSubScreenName.h"
 #include "services/alerts/Alert.h"
 #include "services/assets/Assets.h"
 #include "services/locale/Translate.h"
+#include "widgets/Corners.h"
 #include "widgets/buttons/BackButton.h"
 #include "widgets/buttons/MenuButton.h"
 

@@ -71,11 +71,7 @@ void MenuScreenMediator::view_completeAllMissionsHandler() {
             mission->markItemAsCollected(mission->getNextNotCollectedItem()->id);
         }
     }
-    if (_missions.isAllMissionsComplete() &&
-        _missions.allMissionsCompleteCount < MissionsModel::MAX_COUNTED_COMPLETIONS) {
-        ++_missions.allMissionsCompleteCount;
-        ++_missions.prizesCount;
-    }
+    _missions.countCompletion();
     _missions.save();
 }
 

@@ -9,7 +9,7 @@ namespace {
 constexpr double SHARE_OF_STAGE_WIDTH = 0.6;
 constexpr double HEIGHT_TO_WIDTH = 1.26;
 
-constexpr IslandData ISLANDS[] = {
+constexpr IslandData ISLANDS_BY_GAME_ID[] = {
     {MissionId::FARWEST, "islands$FarwestIsland_image0000", -5},
     {MissionId::SEQUOIA, "islands$TimberIsland_image0000", -6},
     {MissionId::PIRATE, "islands$PirateIsland_image0000", 5},
@@ -27,7 +27,7 @@ void IslandData::init() {
 }
 
 const IslandData* IslandData::getDataByGameId(MissionId gameId) {
-    for (const IslandData& island : ISLANDS) {
+    for (const IslandData& island : ISLANDS_BY_GAME_ID) {
         if (island.gameId == gameId) {
             return &island;
         }

@@ -2,18 +2,16 @@
 
 #include "base/progress/ProgressVO.h"
 #include "engine/scene3d/MeshLibrary.h"
-#include "model/map/MapModel.h"
+#include "model/map/InParkRule.h"
 #include "model/missions/LoadMissionEvent.h"
 #include "model/missions/LoadRunnerGameEvent.h"
 #include "model/missions/MissionsModel.h"
-#include "model/settings/CompassGameSettingsVO.h"
 #include "model/settings/UserSettingsVO.h"
 #include "screens/home/HomeScreenSubScreenName.h"
 #include "services/Globals.h"
 #include "services/IDisplayLayers.h"
 #include "services/assets/Assets.h"
 #include "services/geolocation/GeoLocationSignals.h"
-#include "services/geolocation/IGeoLocationService.h"
 #include "services/navigation/NavigationEvent.h"
 #include "services/navigation/ScreenName.h"
 
@@ -88,9 +86,7 @@ void MissionSelectorScreenMediator::showStars() {
 }
 
 void MissionSelectorScreenMediator::checkIfUserIsInPark() {
-    view().setIsInPark(!_compassSettings.lockMissions ||
-                       (_geoLocation.isEnabled() &&
-                        _mapModel.containsGeoCoordinates(_geoLocation.lastLongitude(), _geoLocation.lastLatitude())));
+    view().setIsInPark(isPlayerInPark(_compassSettings, _geoLocation, _mapModel));
 }
 
 void MissionSelectorScreenMediator::load(const Mission& mission, const Event& request) {

@@ -6,6 +6,7 @@
 #include "engine/animation/AnimationClock.h"
 #include "engine/ui/popups/PopUpManager.h"
 #include "model/analytics/FacebookService.h"
+#include "model/map/InParkRule.h"
 #include "model/map/MapModel.h"
 #include "model/map/PathSignals.h"
 #include "model/missions/MissionsModel.h"
@@ -120,9 +121,7 @@ void CompassScreenMediator::endMission(const std::string& reason) {
 }
 
 void CompassScreenMediator::geoLocationUpdatedSignalHandler(const GeoLocationUpdateData& fix) {
-    const bool isInPark =
-        _geoLocationService.isEnabled() && _mapModel.containsGeoCoordinates(fix.longitude, fix.latitude);
-    if (isInPark || !_settings.lockMissions) {
+    if (isPlayerInPark(_settings, _geoLocationService, _mapModel)) {
         _guidance.addFix(fix);
     } else {
         endMission(_("Your progress has been saved, go back to the park to continue your missions."));

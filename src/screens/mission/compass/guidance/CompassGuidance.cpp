@@ -51,6 +51,7 @@ void CompassGuidance::setPath(std::span<const int> points) {
 void CompassGuidance::setMap(std::shared_ptr<MapVO> map) {
     _map = std::move(map);
     _startTile = _finishTile = NO_TILE;
+    _tileUnderfoot.reset();
 }
 
 void CompassGuidance::setUserLocation(Point lonLat) {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/layout/Placement.h"
 
-/// Where the round buttons of the home screens sit.
+/// Where the round buttons sit on a screen.
 namespace qm::Corners {
 
 constexpr Placement TOP_LEFT{.top = 20, .left = 20};
