@@ -1,5 +1,6 @@
 #include "base/files/FileUtils.h"
 
+#include "base/files/Directories.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,16 @@ TEST_F(Files, DocumentsComeBackAndAnythingElseThrows) {
     FileUtils::writeXMLToFile(xml, file);
     EXPECT_STREQ(FileUtils::readXMLFromFile(file).child("park").attribute("name").value(), "Élan");
     EXPECT_THROW(FileUtils::readJSONFromFile(file), std::runtime_error);
+}
+
+TEST(Directories, AURLReachesOnlyWhatLiesInsideTheAppsOwnTwo) {
+    const Directories directories{.application = "/app", .storage = "/storage", .documents = "/documents"};
+    EXPECT_EQ(directories.resolve("app:/debug/../data/map.png"), "/app/data/map.png");
+    EXPECT_EQ(directories.resolve("app-storage://etc/passwd"), "/storage/etc/passwd");
+    for (const char* url : {"app:/../secret.png", "app-storage:/maps/../../secret.png", "file:///documents/secret.png",
+                            "/documents/secret.png", "https://localhost/map.png", ""}) {
+        EXPECT_EQ(directories.resolve(url), std::nullopt) << url;
+    }
 }
 
 } // namespace

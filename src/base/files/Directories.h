@@ -15,8 +15,8 @@ struct Directories {
     /// The user's documents.
     std::filesystem::path documents;
 
-    /// The file that an "app:/", "app-storage:/" or "file://" URL names. None for any other URL, and for one that
-    /// climbs out of its directory.
+    /// The file that an "app:/" or "app-storage:/" URL names. None for any other URL, and for one that climbs out of
+    /// its directory, so the URL may come from a file or the server.
     std::optional<std::filesystem::path> resolve(std::string_view url) const;
 };
 
