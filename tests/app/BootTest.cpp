@@ -6,10 +6,14 @@
 #include "base/progress/ProgressVO.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage2D.h"
+#include "model/settings/CompassGameSettingsVO.h"
 #include "services/Globals.h"
 #include "services/IDisplayLayers.h"
+#include "services/alerts/Alert.h"
 #include "services/assets/Assets.h"
 #include "services/config/ConfigVO.h"
+#include "services/geolocation/GeoLocationServiceNativeKit.h"
+#include "services/geolocation/GeoLocationServiceRuntime.h"
 #include "services/navigation/BackgroundStage2DEvent.h"
 #include "services/navigation/NavigationEvent.h"
 #include "support/Journey.h"
@@ -76,6 +80,24 @@ TEST_F(Boot, GoesOnWithTheDefaultsWhenTheConfigurationIsUnreadable) {
     EXPECT_EQ(phone.get<ConfigVO>().mapImageURL, std::nullopt);
 }
 
+TEST_F(Boot, TakesTheStoredLocationBackEndAndTheDefaultForAnUnknownOne) {
+    launchToHome({.debug = true});
+    const auto backEndFor = [&](const std::string& name) {
+        auto& settings = phone.get<CompassGameSettingsVO>();
+        settings.geoLocationService = name;
+        settings.save();
+        relaunchToHome();
+        return &phone.get<IGeoLocationService>();
+    };
+    const auto warnsOfIt = testing::Contains(testing::HasSubstr("Unknown geoLocationService"));
+
+    EXPECT_TRUE(dynamic_cast<GeoLocationServiceNativeKit*>(backEndFor("NativeKit")));
+    EXPECT_TRUE(dynamic_cast<GeoLocationServiceRuntime*>(backEndFor("Runtime")));
+    EXPECT_THAT(phone.log.lines, testing::Not(warnsOfIt));
+    EXPECT_TRUE(dynamic_cast<GeoLocationServiceRuntime*>(backEndFor("Sextant")));
+    EXPECT_THAT(phone.log.lines, warnsOfIt);
+}
+
 TEST_F(Boot, ASmallGpuGetsTheSmallTextures) {
     for (const auto& [largestTexture, scale] : {std::pair{2048, 1}, {4096, 2}}) {
         phone.device.system.deviceInfo.maxTextureSize = largestTexture;
@@ -125,6 +147,31 @@ TEST_F(Boot, HoldsTheOrientationOnlyWhileTheLaunchImageShows) {
     EXPECT_EQ(system.turnsUpright, 1);
     EXPECT_FALSE(system.orientationLocked);
     EXPECT_EQ(picturesOverTheApp(), 0);
+}
+
+using Alerts = Journey;
+
+TEST_F(Alerts, TheStockAlertStandsInForADialogThatTheDeviceCannotShow) {
+    phone.device.dialogs.supported = true;
+    phone.device.dialogs.canShow = false;
+    launchToHome();
+    std::vector<std::string> chosen;
+    const auto show = [&](const std::string& name) {
+        Alert::show(name, "Title",
+                    {AlertButtonDescriptor::yes([&, name] { chosen.push_back("yes to " + name); }),
+                     AlertButtonDescriptor::no([&, name] { chosen.push_back("no to " + name); })});
+    };
+    show("the first");
+    show("the second");
+    show("the third");
+    phone.waitForText("the third");
+    EXPECT_TRUE(phone.sees("Title"));
+
+    phone.tap("Yes");
+    phone.pressBack();
+    phone.tap("No");
+    EXPECT_THAT(chosen, ElementsAre("yes to the third", "no to the second", "no to the first"));
+    EXPECT_FALSE(phone.sees("Title"));
 }
 
 TEST(LaunchImage, IsChosenByTheScreen) {
