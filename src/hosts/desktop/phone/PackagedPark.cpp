@@ -1,7 +1,7 @@
 #include "hosts/desktop/phone/PackagedPark.h"
 
 #include "base/files/FileUtils.h"
-#include "base/math/Numbers.h"
+#include "base/utils/GeometryUtils.h"
 #include "base/value/Json.h"
 
 #include <nlohmann/json.hpp>
@@ -22,11 +22,10 @@ PackagedPark PackagedPark::read(const std::filesystem::path& applicationDirector
 
 GeoPosition walked(GeoPosition from, double direction, double metres) {
     constexpr double METRES_PER_DEGREE = 111'320;
-    constexpr double RADIANS_PER_DEGREE = PI / 180;
     const double degrees = metres / METRES_PER_DEGREE;
-    const double bearing = direction * RADIANS_PER_DEGREE;
+    const double bearing = GeometryUtils::degreesToRadians(direction);
     return {from.latitude + degrees * std::cos(bearing),
-            from.longitude + degrees * std::sin(bearing) / std::cos(from.latitude * RADIANS_PER_DEGREE)};
+            from.longitude + degrees * std::sin(bearing) / std::cos(GeometryUtils::degreesToRadians(from.latitude))};
 }
 
 } // namespace qm

@@ -3,17 +3,16 @@
 #include "base/files/FileUtils.h"
 #include "base/loop/RunLoop.h"
 #include "base/math/Numbers.h"
+#include "base/utils/GeometryUtils.h"
 #include "engine/gpu/BitmapCodec.h"
 
 namespace qm {
 
 namespace {
 
-using Pixel = std::uint8_t[Bitmap::BYTES_PER_PIXEL];
-
-constexpr Pixel GROUND = {0x8A, 0x9B, 0x5C, 0xFF};
-constexpr Pixel MARKER = {0x1E, 0x78, 0xF0, 0xFF};
-constexpr Pixel MARKER_RIM = {0xFF, 0xFF, 0xFF, 0xFF};
+constexpr Color GROUND = 0x8A9B5C;
+constexpr Color MARKER = 0x1E78F0;
+constexpr Color MARKER_RIM = 0xFFFFFF;
 // Points.
 constexpr double MARKER_RADIUS = 7;
 constexpr double MARKER_RIM_RADIUS = 10;
@@ -32,10 +31,6 @@ Point toDegrees(GeoPosition position) {
 Rectangle toDegrees(GeoBounds bounds) {
     return Rectangle::fromEdges(bounds.topLeft.longitude, -bounds.topLeft.latitude, bounds.bottomRight.longitude,
                                 -bounds.bottomRight.latitude);
-}
-
-void paint(Bitmap& canvas, int x, int y, const std::uint8_t* pixel) {
-    std::copy_n(pixel, Bitmap::BYTES_PER_PIXEL, canvas.at(x, y));
 }
 
 } // namespace
@@ -120,7 +115,7 @@ void ParkSatelliteMap::zoomBy(double levels) {
 Point ParkSatelliteMap::degreesPerPixel(View view) const {
     const double east = 360 / (EQUATOR_AT_ZOOM_ZERO * std::exp2(view.zoom) * _pixelsPerPoint);
     // Meridians draw together towards the poles, so a square pixel spans less latitude than longitude.
-    return {east, east * std::cos(view.center.y * PI / 180)};
+    return {east, east * std::cos(GeometryUtils::degreesToRadians(view.center.y))};
 }
 
 Rectangle ParkSatelliteMap::shownDegrees() const {
@@ -147,7 +142,7 @@ void ParkSatelliteMap::drawPark(Bitmap& canvas) const {
         for (int x = 0; x < canvas.width; ++x) {
             const double column = (shown.x + (x + 0.5) * scale.x - park.x) / park.width * _parkPicture.width;
             const bool inPark = column >= 0 && column < _parkPicture.width && row >= 0 && row < _parkPicture.height;
-            paint(canvas, x, y, inPark ? _parkPicture.at(toInt32(column), toInt32(row)) : GROUND);
+            canvas.setPixel(x, y, inPark ? _parkPicture.colorAt(toInt32(column), toInt32(row)) : GROUND);
         }
     }
 }
@@ -163,7 +158,7 @@ void ParkSatelliteMap::drawMarker(Bitmap& canvas, GeoPosition position) const {
         for (int x = toInt32(area.x); x < toInt32(area.right()); ++x) {
             const double distance = (Point{x + 0.5, y + 0.5} - middle).length() / _pixelsPerPoint;
             if (distance < MARKER_RIM_RADIUS) {
-                paint(canvas, x, y, distance < MARKER_RADIUS ? MARKER : MARKER_RIM);
+                canvas.setPixel(x, y, distance < MARKER_RADIUS ? MARKER : MARKER_RIM);
             }
         }
     }

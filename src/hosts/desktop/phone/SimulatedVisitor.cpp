@@ -2,6 +2,7 @@
 
 #include "base/loop/FramePacer.h"
 #include "base/loop/RunLoop.h"
+#include "base/utils/NumberUtils.h"
 #include "hosts/common/Orientations.h"
 #include "hosts/desktop/phone/PackagedPark.h"
 
@@ -39,8 +40,7 @@ void SimulatedVisitor::advance(Stride stride) {
 }
 
 void SimulatedVisitor::look(double clockwise, double upward) {
-    _yaw += clockwise;
-    _yaw -= 360 * std::floor(_yaw / 360);
+    _yaw = NumberUtils::circulateValue(_yaw + clockwise);
     _pitch = std::clamp(_pitch + upward, -STEEPEST_LOOK, STEEPEST_LOOK);
 }
 
