@@ -43,7 +43,7 @@ void ApplicationMediator::stage_activateHandler() {
 }
 
 void ApplicationMediator::stage_deactivateHandler() {
-    echo("");
+    echo();
     _deactivated = true;
 }
 

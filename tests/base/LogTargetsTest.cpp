@@ -23,7 +23,7 @@ double localMorning() {
 
 void logTwoLines() {
     warning("a", 1, true);
-    echo("");
+    echo();
 }
 
 TEST(DebugLogger, NamesTheTimeTheLevelAndTheCaller) {

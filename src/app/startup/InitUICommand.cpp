@@ -20,8 +20,8 @@ constexpr int SMALL_TEXTURE_SIZE = 2048;
 
 void InitUICommand::execute() {
     _progress.startNextPart();
-    chooseAssetScale();
     IslandData::init();
+    chooseAssetScale();
 
     _assets = makeOwned<AssetManager>(Assets::scale(), DebugSettings::DEBUG_ENABLED);
     _assets->enqueue(_assetsDir.path / Assets::scaledFolder("preloader"));

@@ -23,30 +23,43 @@ struct LogStart {
 };
 
 // One function for each level. They take texts, numbers and anything with a `toString()`.
+namespace Logger {
 
 template <class... Rest>
-void error(const LogStart& first, const Rest&... rest) {
-    first.send(Logger::LEVEL_ERROR, rest...);
+void error(const LogStart& first = "", const Rest&... rest) {
+    first.send(LEVEL_ERROR, rest...);
 }
 
 template <class... Rest>
-void warning(const LogStart& first, const Rest&... rest) {
-    first.send(Logger::LEVEL_WARNING, rest...);
+void warning(const LogStart& first = "", const Rest&... rest) {
+    first.send(LEVEL_WARNING, rest...);
 }
 
 template <class... Rest>
-void info(const LogStart& first, const Rest&... rest) {
-    first.send(Logger::LEVEL_INFO, rest...);
+void info(const LogStart& first = "", const Rest&... rest) {
+    first.send(LEVEL_INFO, rest...);
 }
 
 template <class... Rest>
-void log(const LogStart& first, const Rest&... rest) {
-    first.send(Logger::LEVEL_LOG, rest...);
+void log(const LogStart& first = "", const Rest&... rest) {
+    first.send(LEVEL_LOG, rest...);
 }
 
 template <class... Rest>
-void echo(const LogStart& first, const Rest&... rest) {
-    first.send(Logger::LEVEL_DEBUG, rest...);
+void debug(const LogStart& first = "", const Rest&... rest) {
+    first.send(LEVEL_DEBUG, rest...);
+}
+
+} // namespace Logger
+
+using Logger::error;
+using Logger::info;
+using Logger::log;
+using Logger::warning;
+
+template <class... Rest>
+void echo(const LogStart& first = "", const Rest&... rest) {
+    Logger::debug(first, rest...);
 }
 
 } // namespace qm

@@ -10,6 +10,8 @@
 /// Angles are radians unless a function says otherwise. A curve's `t` is held between 0 and 1.
 namespace qm::GeometryUtils {
 
+inline constexpr double version = 1;
+
 /// Degrees in a radian.
 inline constexpr double RADIAN = 57.2957795130823;
 /// Radians in a degree.

@@ -2,6 +2,8 @@
 
 namespace qm::TimeUtils {
 
+inline constexpr int MIN_TIME = 20;
+
 /// The milliseconds since the previous call, or since the app started.
 unsigned checkPoint();
 

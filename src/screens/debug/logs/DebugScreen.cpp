@@ -37,12 +37,10 @@ DebugScreen::DebugScreen()
     addHeaderButton(Header::Side::RIGHT, _("Close"), [this] { goBack(); });
 }
 
-const std::string& DebugScreen::log() const {
-    return _text.text();
-}
-
-void DebugScreen::setLog(const std::string& log) {
-    _text.setText(log);
+void DebugScreen::draw() {
+    if (isInvalid(LOG_FLAG)) {
+        _text.setText(_log);
+    }
 }
 
 } // namespace qm

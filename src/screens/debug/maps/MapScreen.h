@@ -18,6 +18,7 @@ public:
 
     MapScreen();
 
+    const std::shared_ptr<MapVO>& map() const { return _map; }
     void setMap(const std::shared_ptr<MapVO>& map) { change(_map, map, MAP_FLAG); }
     MapRenderer& mapRenderer() const { return _mapRenderer; }
 

@@ -10,4 +10,10 @@ MapsScreen::MapsScreen() : ToolScreen(_("Maps")), _list(place<MapList>(belowHead
     listen(_list.mapChosenSignal, [this](const std::shared_ptr<MapVO>& map) { openMapDetailsSignal.dispatch(map); });
 }
 
+void MapsScreen::draw() {
+    if (isInvalid(MAPS_FLAG)) {
+        _list.setMaps(_maps);
+    }
+}
+
 } // namespace qm

@@ -8,15 +8,21 @@ namespace qm {
 /// The map editor's first screen: the list of the user-made maps.
 class MapsScreen final : public ToolScreen {
 public:
+    static constexpr std::string_view MAPS_FLAG = "maps";
+
     MapsScreen();
 
-    void setMaps(MapList::Maps maps) { _list.setMaps(std::move(maps)); }
+    const MapList::Maps& maps() const { return _maps; }
+    void setMaps(const MapList::Maps& maps) { change(_maps, maps, MAPS_FLAG); }
 
     Signal<std::shared_ptr<MapVO>> openMapDetailsSignal;
     Signal<> addNewMapSignal;
 
 private:
+    void draw() override;
+
     MapList& _list;
+    MapList::Maps _maps;
 };
 
 } // namespace qm

@@ -30,7 +30,7 @@ void MapsScreenMediator::initialize() {
     MapList::Maps maps = _mapsService.getAllMaps();
     std::sort(maps.begin(), maps.end(),
               [](const auto& one, const auto& other) { return dictionaryKey(one->name) < dictionaryKey(other->name); });
-    view().setMaps(std::move(maps));
+    view().setMaps(maps);
 
     listen(view().addNewMapSignal, [this] { view().dispatchEventWith(HomeScreenSubScreenName::NEW_MAP); });
     listen(view().openMapDetailsSignal, [this](const std::shared_ptr<MapVO>& map) { view_openMapDetailsHandler(map); });
