@@ -172,7 +172,8 @@ TEST_F(Runner, TheWayBackIsClosedDuringTheTallyAndASlideEndsWithItsTouch) {
     openFarWest();
     player.start();
     player.playUntil([this] { return record() != nullptr; });
-    player.playFor(4);
+    player.playUntil([this] { return phone.seesPicture(TextureName::SHERIFF_STAR); });
+    phone.waitUntil([this] { return player.screen().world()->hero().playerIsOnFloor(); });
     phone.touch(TouchPhase::BEGAN, RunnerPlayer::THUMB);
     phone.waitUntil([this] { return !player.screen().onBackButtonTriggered(); });
     ASSERT_TRUE(isPlaying("SLIDE"));

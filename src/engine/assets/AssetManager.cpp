@@ -19,6 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Work is counted, not timed, so that a load takes the same frames on every device: a unit is a pixel of a picture or a
+// byte of any other file. A frame starts no further file once it has done its share.
+constexpr std::size_t WORK_PER_FRAME = 2'000'000;
+constexpr std::size_t WORK_TO_OPEN_A_FILE = 20'000;
+
 enum class Kind { PICTURE, XML, SOUND, JSON, UNKNOWN };
 
 Kind kindOf(const fs::path& file) {
@@ -32,6 +37,11 @@ Kind kindOf(const fs::path& file) {
         }
     }
     return Kind::UNKNOWN;
+}
+
+std::size_t pixelsIn(ByteView picture) {
+    const BitmapCodec::Size size = BitmapCodec::measure(picture);
+    return static_cast<std::size_t>(size.width) * size.height;
 }
 
 template <class Assets>
@@ -49,6 +59,14 @@ struct AssetManager::Load {
     std::deque<Source> sources;
     std::size_t total = sources.size();
     bool success = true;
+
+    bool nextIsFile() const { return !sources.empty() && !sources.front().http; }
+
+    Source takeNext() {
+        Source source = std::move(sources.front());
+        sources.pop_front();
+        return source;
+    }
 };
 
 AssetManager::AssetManager(double scale, bool verbose) : _scale(scale), _verbose(verbose) {}
@@ -90,15 +108,17 @@ void AssetManager::loadNext(const std::shared_ptr<Load>& load) {
     if (!load->subscription.active()) {
         return;
     }
-    if (load->sources.empty()) {
-        return fileDone(load);
+    if (!load->sources.empty() && load->sources.front().http) {
+        return fetch(load, load->takeNext());
     }
-    const Source source = std::move(load->sources.front());
-    load->sources.pop_front();
-    if (!source.http) {
-        tryToAdd(*load, source, [&] { return FileUtils::readByteArrayFromFile(source.location); });
-        return fileDone(load);
+    for (std::size_t work = 0; work < WORK_PER_FRAME && load->nextIsFile(); work += WORK_TO_OPEN_A_FILE) {
+        const Source source = load->takeNext();
+        work += tryToAdd(*load, source, [&] { return FileUtils::readByteArrayFromFile(source.location); });
     }
+    stepDone(load);
+}
+
+void AssetManager::fetch(const std::shared_ptr<Load>& load, const Source& source) {
     source.http->send(*_loads, {source.location}, [this, load, source](const HttpResponse& response) {
         if (load->subscription.active()) {
             if (!response.error || source.need == Need::REQUIRED) {
@@ -106,13 +126,13 @@ void AssetManager::loadNext(const std::shared_ptr<Load>& load) {
                     return response.error ? throw std::runtime_error(*response.error) : toBytes(response.body);
                 });
             }
-            fileDone(load);
+            stepDone(load);
         }
     });
 }
 
 // A handler may destroy the manager, so nothing here touches it once one has run.
-void AssetManager::fileDone(const std::shared_ptr<Load>& load) {
+void AssetManager::stepDone(const std::shared_ptr<Load>& load) {
     const Lifetime loading = _loads->lifetime();
     const std::size_t left = load->sources.size();
     if (left > 0) {
@@ -129,23 +149,26 @@ void AssetManager::fileDone(const std::shared_ptr<Load>& load) {
     }
 }
 
-void AssetManager::tryToAdd(Load& load, const Source& source, const std::function<Bytes()>& read) {
+std::size_t AssetManager::tryToAdd(Load& load, const Source& source, const std::function<Bytes()>& read) {
     if (_verbose) {
         log("Loading asset", source.location);
     }
     try {
-        add(source.location, read());
+        return add(source.location, read());
     } catch (const std::exception& problem) {
         error("Error loading asset", source.location, problem.what());
         load.success = false;
+        return 0;
     }
 }
 
-void AssetManager::add(const fs::path& file, Bytes content) {
+std::size_t AssetManager::add(const fs::path& file, Bytes content) {
     const std::string name = file.stem();
+    std::size_t work = content.size();
     switch (kindOf(file)) {
     case Kind::PICTURE:
         BitmapCodec::verify(content);
+        work = pixelsIn(content);
         _textures[name] = Texture::fromFile(std::move(content), _scale, name);
         _textures[name].prepare();
         break;
@@ -161,6 +184,7 @@ void AssetManager::add(const fs::path& file, Bytes content) {
     case Kind::UNKNOWN:
         throw std::runtime_error("Not a kind of asset");
     }
+    return work;
 }
 
 void AssetManager::addXML(const std::string& name, const Bytes& content) {

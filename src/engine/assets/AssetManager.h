@@ -17,8 +17,8 @@ namespace qm {
 class BitmapFont;
 class IHttpClient;
 
-/// Loads a group of assets, one file in each frame, and finds them by name. An asset is named after its file, without
-/// the extension, which says what it is:
+/// Loads a group of assets, as many in each frame as it has time for, and finds them by name. An asset is named after
+/// its file, without the extension, which says what it is:
 ///
 /// - ".png" and ".jpg": a texture, or the page of an atlas or a font;
 /// - ".xml" and ".fnt": an atlas, a bitmap font (which joins the `FontLibrary`), or else an XML document;
@@ -73,9 +73,11 @@ private:
     struct Load;
 
     void loadNext(const std::shared_ptr<Load>& load);
-    void fileDone(const std::shared_ptr<Load>& load);
-    void tryToAdd(Load& load, const Source& source, const std::function<Bytes()>& read);
-    void add(const std::filesystem::path& file, Bytes content);
+    void fetch(const std::shared_ptr<Load>& load, const Source& source);
+    void stepDone(const std::shared_ptr<Load>& load);
+    /// These two return the work that it took.
+    std::size_t tryToAdd(Load& load, const Source& source, const std::function<Bytes()>& read);
+    std::size_t add(const std::filesystem::path& file, Bytes content);
     void addXML(const std::string& name, const Bytes& content);
     Texture takePage(const std::filesystem::path& file, const std::string& descriptionName);
 

@@ -31,8 +31,8 @@ Rectangle mapped(const Rectangle& rectangle, const Rectangle& from, const Rectan
 
 Texture Texture::fromFile(Bytes file, double scale, std::string name) {
     const BitmapCodec::Size size = BitmapCodec::measure(file);
-    return fromPainter(
-        size.width, size.height, [file = std::move(file)] { return BitmapCodec::decode(file); }, scale,
+    return fromUploader(
+        size.width, size.height, [file = std::move(file)] { TextureSource::uploadFile(file); }, scale,
         std::move(name));
 }
 

@@ -5,7 +5,6 @@
 #include <zlib.h>
 
 #include <climits>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -67,6 +66,16 @@ void verify(ByteView file) {
 }
 
 Bitmap decode(ByteView file) {
+    Bitmap bitmap;
+    decode(file, [&](Size size, std::span<std::uint8_t> pixels) {
+        bitmap.width = size.width;
+        bitmap.height = size.height;
+        bitmap.pixels.assign(pixels.begin(), pixels.end());
+    });
+    return bitmap;
+}
+
+void decode(ByteView file, const std::function<void(Size, std::span<std::uint8_t>)>& handler) {
     Size size = measure(file);
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
         stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &size.width, &size.height, nullptr,
@@ -75,9 +84,7 @@ Bitmap decode(ByteView file) {
     if (!pixels) {
         throwUnreadable(stbi_failure_reason());
     }
-    Bitmap bitmap(size.width, size.height);
-    std::memcpy(bitmap.pixels.data(), pixels.get(), bitmap.pixels.size());
-    return bitmap;
+    handler(size, {pixels.get(), static_cast<std::size_t>(size.width) * size.height * Bitmap::BYTES_PER_PIXEL});
 }
 
 Bytes encodePng(const Bitmap& bitmap, Compression compression) {

@@ -2,6 +2,8 @@
 
 #include "base/graphics/Bitmap.h"
 
+#include <functional>
+
 /// Reads PNG and JPEG files, and writes PNG files.
 namespace qm::BitmapCodec {
 
@@ -19,6 +21,8 @@ Size measure(ByteView file);
 void verify(ByteView file);
 /// Throws if the file is damaged.
 Bitmap decode(ByteView file);
+/// The same without a copy: the pixels, laid out as a bitmap's, are only lent to the handler, which may change them.
+void decode(ByteView file, const std::function<void(Size, std::span<std::uint8_t>)>& handler);
 /// Throws if the picture has no pixels.
 Bytes encodePng(const Bitmap& bitmap, Compression compression = Compression::NORMAL);
 

@@ -1,6 +1,7 @@
 #include "engine/gpu/TextureSource.h"
 
 #include "base/log/Log.h"
+#include "engine/gpu/BitmapCodec.h"
 
 #include <GLES3/gl3.h>
 
@@ -25,15 +26,22 @@ void premultiply(std::span<std::uint8_t> bytes) {
     }
 }
 
+void uploadPixels(BitmapCodec::Size size, std::span<std::uint8_t> pixels) {
+    premultiply(pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
 } // namespace
 
 TextureSource::TextureSource(int width, int height, Uploader uploader)
     : _width(width), _height(height), _uploader(std::move(uploader)) {}
 
 void TextureSource::upload(Bitmap bitmap) {
-    premultiply(bitmap.pixels);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
+    uploadPixels({bitmap.width, bitmap.height}, bitmap.pixels);
+}
+
+void TextureSource::uploadFile(ByteView file) {
+    BitmapCodec::decode(file, uploadPixels);
 }
 
 unsigned TextureSource::id(GpuContext& context) {

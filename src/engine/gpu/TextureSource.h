@@ -19,6 +19,8 @@ public:
 
     /// What most uploaders end with: puts a bitmap into the bound `GL_TEXTURE_2D`.
     static void upload(Bitmap bitmap);
+    /// The same for a PNG or JPEG file. Throws if it is damaged.
+    static void uploadFile(ByteView file);
 
     int width() const { return _width; }
     int height() const { return _height; }

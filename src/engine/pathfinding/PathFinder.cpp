@@ -72,8 +72,7 @@ void PathFinder::reach(Tile tile, int cost, int previous) {
         return;
     }
     node = {_search, cost, previous};
-    const int estimate = freeCost(_finish.x - tile.x, _finish.y - tile.y);
-    _open.push_back({cost + estimate, estimate, tile});
+    _open.emplace_back(tile, cost, freeCost(_finish.x - tile.x, _finish.y - tile.y));
     std::push_heap(_open.begin(), _open.end(), std::greater());
 }
 
@@ -82,7 +81,7 @@ std::optional<Tile> PathFinder::takeBest() {
         std::pop_heap(_open.begin(), _open.end(), std::greater());
         const Candidate best = _open.back();
         _open.pop_back();
-        if (best.total - best.estimate == _nodes[_grid->indexOf(best.tile)].cost) {
+        if (best.cost() == _nodes[_grid->indexOf(best.tile)].cost) {
             return best.tile;
         }
     }

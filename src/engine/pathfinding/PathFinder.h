@@ -49,15 +49,16 @@ private:
     /// A tile waiting in the heap. One that is reached again more cheaply is added again; the older entry is passed
     /// over.
     struct Candidate {
-        /// The cost so far plus `estimate`.
-        int total;
-        int estimate;
-        Tile tile;
+        Candidate(Tile tile, int cost, int estimate)
+            : rank(static_cast<std::uint64_t>(cost + estimate) << 32 | estimate), tile(tile) {}
 
-        /// Of two equally good tiles, the one nearer the finish goes first: that saves fanning out over open ground.
-        bool operator>(const Candidate& other) const {
-            return total != other.total ? total > other.total : estimate > other.estimate;
-        }
+        int cost() const { return static_cast<int>((rank >> 32) - static_cast<std::uint32_t>(rank)); }
+        bool operator>(const Candidate& other) const { return rank > other.rank; }
+
+        /// The cost so far plus the estimate of the rest, and below it the estimate, in one number that compares without
+        /// a branch. So of two equally good tiles the one nearer the finish goes first, which saves fanning out.
+        std::uint64_t rank;
+        Tile tile;
     };
 
     void reach(Tile tile, int cost, int previous);

@@ -17,7 +17,7 @@ TextureSource makeTexture(SubMesh::Material material) {
     const BitmapCodec::Size size = BitmapCodec::measure(material.picture);
     const GLint wrap = material.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     return {size.width, size.height, [file = std::move(material.picture), wrap] {
-                TextureSource::upload(BitmapCodec::decode(file));
+                TextureSource::uploadFile(file);
                 glGenerateMipmap(GL_TEXTURE_2D);
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

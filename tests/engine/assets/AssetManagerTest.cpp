@@ -47,7 +47,7 @@ struct AssetManagerTest : testing::Test, TestLoop {
     std::vector<bool> outcomes;
 };
 
-TEST_F(AssetManagerTest, LoadsEveryKindOfAssetInAFolderOverSeveralFrames) {
+TEST_F(AssetManagerTest, LoadsEveryKindOfAssetInAFolder) {
     write("a.xml", atlas("z.png", "run0001"));
     write("z.png", picture());
     write("inner/b.xml", atlas("b.png", "run0000"));
@@ -64,10 +64,6 @@ TEST_F(AssetManagerTest, LoadsEveryKindOfAssetInAFolderOverSeveralFrames) {
     startLoading();
 
     frame();
-    EXPECT_THAT(ratios, ElementsAre(testing::DoubleEq(0.1)));
-    wait(1000);
-    EXPECT_TRUE(std::is_sorted(ratios.begin(), ratios.end()));
-    EXPECT_EQ(std::count(ratios.begin(), ratios.end(), 1.0), 1);
     EXPECT_THAT(outcomes, ElementsAre(true));
 
     EXPECT_EQ(assets->getTexture("sky").size(), (Point{20, 10}));
@@ -83,6 +79,23 @@ TEST_F(AssetManagerTest, LoadsEveryKindOfAssetInAFolderOverSeveralFrames) {
     assets->purge();
     EXPECT_FALSE(assets->getTexture("run0000") || assets->getObject("game") || fonts.bitmapFont("Title"));
     EXPECT_EQ(stillShown.width(), 4);
+}
+
+TEST_F(AssetManagerTest, ALargePictureHasAFrameToItselfAndSmallFilesShareOne) {
+    const std::string large(asText(BitmapCodec::encodePng(Bitmap(2048, 1024), BitmapCodec::Compression::FAST)));
+    write("a.png", large);
+    write("b.png", large);
+    write("c.png", picture());
+    write("d.json", "1");
+    assets->enqueue(folder.path());
+    startLoading();
+
+    for (const double ratio : {0.25, 0.5, 1.0}) {
+        EXPECT_THAT(outcomes, ElementsAre());
+        frame();
+        EXPECT_THAT(std::exchange(ratios, {}), ElementsAre(ratio));
+    }
+    EXPECT_THAT(outcomes, ElementsAre(true));
 }
 
 TEST_F(AssetManagerTest, AMissingOrDamagedFileFailsTheLoadButNotTheOtherFiles) {
@@ -110,7 +123,7 @@ TEST_F(AssetManagerTest, AMissingOrDamagedFileFailsTheLoadButNotTheOtherFiles) {
         wait(100);
 
         EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre(false));
-        EXPECT_THAT(std::exchange(ratios, {}), ElementsAre(0.5));
+        EXPECT_THAT(ratios, testing::Not(testing::Contains(1)));
         EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr(name)));
         EXPECT_TRUE(assets->getObject("good"));
         assets->purge();

@@ -106,6 +106,9 @@ void MissionSelectorScreenMediator::view_transitionInCompleteHandler() {
     // This also frees the managers' names for the next load.
     Assets::removeManager(Assets::CATCH_ITEM_GAME, true);
     Assets::removeManager(Assets::RUNNER_GAME, true);
+    for (const Mission& mission : _missions.missions()) {
+        mission->runnerGame.reset();
+    }
     Globals::main().meshLibrary().removeAll();
     Globals::main().hideBackgroundStage2D();
     Globals::removeCamera();
