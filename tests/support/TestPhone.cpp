@@ -126,8 +126,15 @@ void TestPhone::launch(const Options& options) {
     const double now = _clock.timestamp();
     _clock = {};
     _clock.launchTimestamp = now;
-    _app = std::make_unique<App>(App::Host{device.interfaces(_realHttp.get(), _realStore.get()), _clock, seed, built,
-                                           [this] { _gl = std::make_unique<OffscreenGl>(); }});
+    App::Host host{device.interfaces(_realHttp.get(), _realStore.get()), _clock, seed, built};
+    if (options.eagerGpu) {
+        _gl = std::make_unique<OffscreenGl>(info.screenWidth, info.screenHeight);
+    } else {
+        host.openGpuLazily = [this] { _gl = std::make_unique<OffscreenGl>(); };
+    }
+    workBegan.dispatch();
+    _app = std::make_unique<App>(std::move(host));
+    workEnded.dispatch();
 }
 
 void TestPhone::relaunch() {
@@ -169,8 +176,16 @@ void TestPhone::frame() {
         std::this_thread::sleep_for(std::chrono::duration<double>(FRAME_SECONDS));
     }
     _clock.advance(FRAME_MILLISECONDS);
+    workBegan.dispatch();
     readSensors();
-    changedFrames += running.advanceFrame() ? 1 : 0;
+    if (running.advanceFrame()) {
+        ++changedFrames;
+        if (_options.eagerGpu) {
+            running.stage().draw();
+        }
+    }
+    workEnded.dispatch();
+    frameEnded.dispatch();
 }
 
 void TestPhone::readSensors() {
@@ -320,7 +335,9 @@ Point TestPhone::toPixels(Point position) {
 }
 
 void TestPhone::touch(TouchPhase phase, Point position) {
+    workBegan.dispatch();
     app().stage().touch(phase, toPixels(position));
+    workEnded.dispatch();
     frame();
 }
 

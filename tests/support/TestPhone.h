@@ -33,6 +33,8 @@ public:
         std::string certificates = {};
         /// Uses the encrypted files of the storage directory in place of `device.store`.
         bool realStore = false;
+        /// Uses the GPU as a real host does: textures are uploaded as they load, and every changed frame is drawn.
+        bool eagerGpu = false;
     };
 
     /// How long a wait for something lasts unless it says otherwise.
@@ -130,6 +132,10 @@ public:
     LogRecorder log;
     /// How many frames a real phone would have had to draw.
     int changedFrames = 0;
+    /// For measuring: they enclose the app's own work on a launch, a frame or a touch, as opposed to that of the test.
+    Signal<> workBegan;
+    Signal<> workEnded;
+    Signal<> frameEnded;
 
 private:
     using Things = std::vector<Sight::Thing> Sight::*;

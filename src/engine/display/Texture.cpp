@@ -32,8 +32,7 @@ Rectangle mapped(const Rectangle& rectangle, const Rectangle& from, const Rectan
 Texture Texture::fromFile(Bytes file, double scale, std::string name) {
     const BitmapCodec::Size size = BitmapCodec::measure(file);
     return fromUploader(
-        size.width, size.height, [file = std::move(file)] { TextureSource::uploadFile(file); }, scale,
-        std::move(name));
+        size.width, size.height, [file = std::move(file)] { TextureSource::uploadFile(file); }, scale, std::move(name));
 }
 
 Texture Texture::fromBitmap(Bitmap bitmap, double scale, std::string name) {

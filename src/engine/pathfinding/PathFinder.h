@@ -55,8 +55,9 @@ private:
         int cost() const { return static_cast<int>((rank >> 32) - static_cast<std::uint32_t>(rank)); }
         bool operator>(const Candidate& other) const { return rank > other.rank; }
 
-        /// The cost so far plus the estimate of the rest, and below it the estimate, in one number that compares without
-        /// a branch. So of two equally good tiles the one nearer the finish goes first, which saves fanning out.
+        /// The cost so far plus the estimate of the rest, and below it the estimate, in one number that compares
+        /// without a branch. So of two equally good tiles the one nearer the finish goes first, which saves fanning
+        /// out.
         std::uint64_t rank;
         Tile tile;
     };
