@@ -30,9 +30,7 @@ class Boot : public Journey {
 protected:
     /// Gives the phone an application directory in which one file has another content, or with none is missing.
     void shipWith(const fs::path& file, std::optional<std::string> content) {
-        fs::path& application = phone.device.system.folders.application;
-        fs::copy(application, _package.path(), fs::copy_options::recursive);
-        application = _package.path();
+        const fs::path& application = phone.ownPackage();
         fs::remove(application / file);
         if (content) {
             FileUtils::writeUTFBytesToFile(application / file, *content);
@@ -40,9 +38,6 @@ protected:
     }
 
     int picturesOverTheApp() { return phone.app().stage().pictures().numChildren(); }
-
-private:
-    TemporaryDirectory _package;
 };
 
 TEST_F(Boot, ShowsTheLogoThenTheLoaderInThePhonesLanguage) {

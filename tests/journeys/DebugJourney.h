@@ -11,11 +11,6 @@ class DebugJourney : public Journey {
 protected:
     void SetUp() override { launchToHome({.debug = true}); }
 
-    void openMenu() {
-        phone.tapPicture(TextureName::MENU_BUTTON);
-        phone.waitForScreen("menu");
-    }
-
     void openTool(std::string_view entry, std::string_view screen) {
         openMenu();
         phone.tap(entry);

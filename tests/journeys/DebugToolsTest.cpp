@@ -5,6 +5,8 @@
 #include "model/map/MapModel.h"
 #include "model/missions/MissionsModel.h"
 #include "model/runner/RunnerGameSettingsVO.h"
+#include "model/runner/statistics/GameStatisticsVO.h"
+#include "model/runner/statistics/StatisticsModel.h"
 #include "model/settings/CompassGameSettingsVO.h"
 #include "model/settings/UserSettingsVO.h"
 #include "screens/debug/logs/DebugScreen.h"
@@ -121,24 +123,40 @@ TEST_F(DebugTools, TheLogIsReadCopiedAndCleared) {
 TEST_F(DebugTools, MissionsAreCompletedInTwoStepsAndReset) {
     openMenu();
     shown<MenuScreen>().completeAllMissionsSignal.dispatch();
-    EXPECT_EQ(phone.get<MissionsModel>().getMissionById(MissionId::PIRATE)->itemsCollected(), 7);
-    EXPECT_EQ(phone.get<MissionsModel>().prizesCount, 0);
+    EXPECT_EQ(mission(MissionId::PIRATE).itemsCollected(), 7);
+    EXPECT_EQ(missions().prizesCount, 0);
     shown<MenuScreen>().completeAllMissionsSignal.dispatch();
     // There is nothing left to complete, so nothing more to win.
     shown<MenuScreen>().completeAllMissionsSignal.dispatch();
 
     relaunchToHome();
-    EXPECT_EQ(phone.get<MissionsModel>().prizesCount, 1);
+    EXPECT_EQ(missions().prizesCount, 1);
     openMenu();
     shown<MenuScreen>().confirmResetAllMissions();
     phone.tap("Reset all missions");
     phone.waitForScreen("missionSelector");
 
     relaunchToHome();
-    const MissionsModel& missions = phone.get<MissionsModel>();
-    EXPECT_EQ(missions.prizesCount + missions.allMissionsCompleteCount + missions.allMissionsCompleteStarsVisibleCount,
-              0);
-    EXPECT_EQ(missions.getMissionById(MissionId::PIRATE)->itemsCollected(), 0);
+    EXPECT_EQ(missions().prizesCount, 0);
+    EXPECT_EQ(missions().allMissionsCompleteCount + missions().allMissionsCompleteStarsVisibleCount, 0);
+    EXPECT_EQ(mission(MissionId::PIRATE).itemsCollected(), 0);
+}
+
+TEST_F(DebugTools, TheRecordsAreClearedOnlyOnceTheTesterConfirms) {
+    const auto record = [this] { return phone.get<StatisticsModel>().getTopGameByGameId(MissionId::FARWEST); };
+    const auto game = std::make_shared<GameStatisticsVO>();
+    game->gameId = MissionId::FARWEST;
+    game->score = 480;
+    phone.get<StatisticsModel>().registerGameStatistics(game);
+    openMenu();
+    shown<MenuScreen>().confirmClearGameData();
+    phone.tap("Cancel");
+    EXPECT_NE(record(), nullptr);
+
+    shown<MenuScreen>().confirmClearGameData();
+    phone.tap("Clear data");
+    relaunchToHome();
+    EXPECT_EQ(record(), nullptr);
 }
 
 TEST_F(DebugTools, LoggingOutForgetsTheProfileButNotTheSoundSwitch) {

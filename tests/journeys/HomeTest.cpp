@@ -4,7 +4,6 @@
 #include "services/IDisplayLayers.h"
 #include "services/assets/Assets.h"
 #include "support/Journey.h"
-#include "support/TemporaryDirectory.h"
 #include "widgets/TextureName.h"
 
 #include <algorithm>
@@ -20,8 +19,6 @@ constexpr GeoPosition FAR_AWAY{10, 10};
 
 class Home : public Journey {
 protected:
-    MissionsModel& missions() { return phone.get<MissionsModel>(); }
-
     /// Flicks the carousel or the slides on to the next page.
     void swipe(int times = 1) {
         for (int count = 0; count < times; ++count) {
@@ -48,24 +45,6 @@ protected:
             locked += isLockedAt(TextureName::HOME_SCREEN_BUTTON_LOCK, phone.text(label).center.x) ? label + " " : "";
         }
         return locked;
-    }
-
-    void complete(MissionVO& mission) {
-        for (const MissionItemVO& item : mission.items()) {
-            mission.markItemAsCollected(item.id);
-        }
-        missions().save();
-    }
-
-    void completeAllMissions() {
-        for (const auto& mission : missions().missions()) {
-            complete(*mission);
-        }
-    }
-
-    void openMenu() {
-        phone.tapPicture(TextureName::MENU_BUTTON);
-        phone.waitForScreen("menu");
     }
 
     void backToSelector() {
@@ -148,14 +127,14 @@ TEST_F(Home, TheLocksFollowThePlayerIntoTheParkAndOutOfIt) {
 TEST_F(Home, ACompletedMissionOpensItsGameButCannotBeStartedAgain) {
     phone.standAt(phone.placeInPark());
     launchToHome();
-    complete(*missions().getMissionById(MissionId::SEQUOIA));
+    collectAllBut(MissionId::SEQUOIA, 0);
     swipe(2);
     EXPECT_EQ(locks(), "START ");
     phone.tap("START");
     EXPECT_TRUE(phone.mentions("You have completed this mission"));
     EXPECT_THAT(phone.device.speaker.sounds, ElementsAre("CLIC"));
 
-    completeAllMissions();
+    collectEverything();
     phone.tap("OK", "START");
     EXPECT_TRUE(phone.mentions("use your prize"));
 }
@@ -261,7 +240,7 @@ TEST_F(Home, ACompletionThatWasLeftUncountedEarnsItsStarAndPrizeOnce) {
     const auto star = [&] { return phone.picture(TextureName::homeScreen_AllMissionsCompleteStar); };
     launchToHome();
     openMenu();
-    completeAllMissions();
+    collectEverything();
     backToSelector();
     EXPECT_NEAR(star().alpha, 0.5, 0.1);
     phone.wait(10); // for the last spark to die
@@ -275,15 +254,38 @@ TEST_F(Home, ACompletionThatWasLeftUncountedEarnsItsStarAndPrizeOnce) {
     EXPECT_EQ(pictures(TextureName::homeScreen_AllMissionsCompleteStar).size(), 1);
 }
 
-TEST_F(Home, TheTutorialMayBeTheLastMissionToComplete) {
+TEST_F(Home, TheTutorialsMarkMayComeLastByWhateverWayAndTheFourthTimeOnlyResets) {
+    const auto slides = [this] {
+        phone.tap("DISCOVER");
+        backToSelector();
+    };
+    const auto language = [this] {
+        openMenu();
+        phone.tap("Language", "English");
+        phone.waitForScreen("missionSelector");
+    };
+    const std::function<void()> ways[] = {slides, language, [this] { relaunchToHome(); }, slides};
+
     launchToHome();
-    missions().resetMissions();
-    for (const auto& mission : std::span(missions().missions()).subspan(1)) {
-        complete(*mission);
+    int completions = 0;
+    for (const auto& markTutorial : ways) {
+        SCOPED_TRACE(++completions);
+        // As after the cup is caught and the six stories are played again, without a relaunch.
+        missions().prizesCount = 0;
+        missions().resetMissions();
+        for (const auto& themed : std::span(missions().missions()).subspan(1)) {
+            collectAllBut(themed->id, 0);
+        }
+        missions().save();
+
+        markTutorial();
+        EXPECT_EQ(pictures(TextureName::homeScreen_AllMissionsCompleteStar).size(), std::min(completions, 3));
+        language();
+        relaunchToHome();
+        EXPECT_EQ(missions().allMissionsCompleteCount, std::min(completions, 3));
+        EXPECT_EQ(missions().prizesCount, completions <= 3 ? 1 : 0);
+        EXPECT_EQ(mission(MissionId::PIRATE).isComplete(), completions <= 3);
     }
-    phone.tap("DISCOVER");
-    backToSelector();
-    EXPECT_EQ(missions().prizesCount, 1);
 }
 
 TEST_F(Home, AMissionLoadsBehindTheFirstNoticeAndWaitsOnTheSecond) {
@@ -303,26 +305,14 @@ TEST_F(Home, AMissionLoadsBehindTheFirstNoticeAndWaitsOnTheSecond) {
     expectAtRest();
 }
 
-/// Runs from a copy of the application directory, made of links, from which a file can be taken for a while.
 class FailedLoad : public Home {
 protected:
-    FailedLoad() {
-        const fs::path built = std::exchange(phone.device.system.folders.application, application.path());
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(built)) {
-            const fs::path twin = application.path() / entry.path().lexically_relative(built);
-            if (entry.is_directory()) {
-                fs::create_directory(twin);
-            } else {
-                fs::create_symlink(entry.path(), twin);
-            }
-        }
-        phone.standAt(phone.placeInPark());
-    }
+    FailedLoad() { phone.standAt(phone.placeInPark()); }
 
     /// Lets the load that `begin` starts fail for want of a file, then puts the file back.
     void expectAWayBack(const fs::path& file, const std::function<void()>& begin) {
         expectError(file.filename().string());
-        fs::rename(application.path() / file, application.path() / "mislaid");
+        fs::rename(application / file, application / "mislaid");
         begin();
         phone.waitForText("Loading failed");
         if (phone.device.dialogs.supported) {
@@ -333,10 +323,10 @@ protected:
         phone.frame();
         EXPECT_THAT(phone.sight().screens, ElementsAre("homeScreen", "missionSelector"));
         EXPECT_EQ(Assets::getManager(Assets::CATCH_ITEM_GAME), nullptr);
-        fs::rename(application.path() / "mislaid", application.path() / file);
+        fs::rename(application / "mislaid", application / file);
     }
 
-    TemporaryDirectory application;
+    const fs::path application = phone.ownPackage();
 };
 
 TEST_F(FailedLoad, AMissionCanBeTriedAgain) {
@@ -360,7 +350,8 @@ TEST_F(FailedLoad, ARunnerGameCanBeTriedAgainEvenWhenTheAlertIsDismissed) {
 
 TEST_F(FailedLoad, ThePrizeIsKept) {
     launchToHome();
-    completeAllMissions();
+    collectEverything();
+    missions().save();
     relaunchToHome();
     openMenu();
     expectAWayBack("assets/m3ds/cup.m3d", [&] { phone.tap("Award"); });

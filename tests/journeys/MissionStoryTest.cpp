@@ -234,6 +234,7 @@ TEST_F(MissionStory, TheSheriffsScreensGoBackHomeWithThePrizeUnused) {
         phone.tap("Award", "CONTINUE");
         EXPECT_TRUE(phone.sees("Present this screen to a skill game operator."));
         EXPECT_TRUE(phone.seesPicture(TextureName::missions_missionsComplete_Jedrow));
+        EXPECT_TRUE(phone.seesPicture("missions$farwest$IntroBackground0000"));
         byKey ? phone.pressBack() : phone.tapPicture(TextureName::BACK_BUTTON);
         phone.waitForScreen("missionSelector");
     }

@@ -11,15 +11,9 @@ constexpr Point CUP{187.5, 333.5};
 
 class Prize : public Journey {
 protected:
-    MissionsModel& missions() { return phone.get<MissionsModel>(); }
-
     void SetUp() override {
         launchToHome();
-        for (const auto& mission : missions().missions()) {
-            for (const MissionItemVO& item : mission->items()) {
-                mission->markItemAsCollected(item.id);
-            }
-        }
+        collectEverything();
         missions().countCompletion();
         missions().save();
         phone.get<EventBus>().dispatchEvent(LoadPrizeEvent::load());

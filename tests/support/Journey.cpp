@@ -1,5 +1,7 @@
 #include "support/Journey.h"
 
+#include "widgets/TextureName.h"
+
 namespace qm {
 
 void Journey::launchToHome(const TestPhone::Options& options) {
@@ -10,6 +12,23 @@ void Journey::launchToHome(const TestPhone::Options& options) {
 void Journey::relaunchToHome() {
     phone.relaunch();
     phone.waitForScreen("homeScreen");
+}
+
+void Journey::openMenu() {
+    phone.tapPicture(TextureName::MENU_BUTTON);
+    phone.waitForScreen("menu");
+}
+
+void Journey::collectAllBut(MissionId id, int left) {
+    for (MissionVO& marked = mission(id); marked.itemsTotal() - marked.itemsCollected() > left;) {
+        marked.markItemAsCollected(marked.getNextNotCollectedItem()->id);
+    }
+}
+
+void Journey::collectEverything() {
+    for (const auto& each : missions().missions()) {
+        collectAllBut(each->id, 0);
+    }
 }
 
 void Journey::TearDown() {

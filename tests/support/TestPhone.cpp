@@ -84,17 +84,26 @@ TestPhone::TestPhone()
 
 TestPhone::~TestPhone() = default;
 
-void TestPhone::useServer(const std::string& address) {
-    std::filesystem::path& application = device.system.folders.application;
+const std::filesystem::path& TestPhone::ownPackage() {
+    namespace fs = std::filesystem;
+    fs::path& application = device.system.folders.application;
     if (!_ownPackage) {
-        const std::filesystem::path packaged = std::exchange(application, _ownPackage.emplace().path());
-        std::filesystem::copy(packaged / "data", application / "data", std::filesystem::copy_options::recursive);
-        for (const auto& entry : std::filesystem::directory_iterator(packaged)) {
-            if (entry.path().filename() != "data") {
-                std::filesystem::create_symlink(entry.path(), application / entry.path().filename());
+        const fs::path packaged = std::exchange(application, _ownPackage.emplace().path());
+        fs::copy(packaged / "data", application / "data", fs::copy_options::recursive);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(packaged)) {
+            const fs::path twin = application / entry.path().lexically_relative(packaged);
+            if (entry.is_directory()) {
+                fs::create_directory(twin);
+            } else if (!fs::exists(twin)) {
+                fs::create_symlink(entry.path(), twin);
             }
         }
     }
+    return application;
+}
+
+void TestPhone::useServer(const std::string& address) {
+    const std::filesystem::path& application = ownPackage();
     Value config = FileUtils::readJSONFromFile(application / "data/config.json");
     config["serverURL"] = address + "/${name}";
     FileUtils::writeJSONToFile(config, application / "data/config.json");

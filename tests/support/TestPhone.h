@@ -43,8 +43,10 @@ public:
     TestPhone();
     ~TestPhone();
 
-    /// Gives this phone its own copy of the package, whose configuration names another server. From then on a test may
-    /// also change the files in the "data" folder of `device.system.folders.application`.
+    /// Gives this phone an application directory of its own, in which a test may remove or replace any file. Only those
+    /// in "data" may be written to: the others are links.
+    const std::filesystem::path& ownPackage();
+    /// Names another server in the configuration of the phone's own package.
     void useServer(const std::string& address);
 
     /// Starts the app; no frame has run yet.

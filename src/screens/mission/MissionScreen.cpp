@@ -13,6 +13,7 @@
 #include "screens/mission/story/MissionItemCollectedScreen.h"
 #include "services/Globals.h"
 #include "services/PlatformUtils.h"
+#include "services/navigation/NavigationEvent.h"
 #include "widgets/Colors.h"
 
 namespace qm {
@@ -48,6 +49,7 @@ void MissionScreen::initialize() {
     _topMenu = &place<TopMenu>({.horizontalCenter = 0}, goBackSignal);
     setOpenness(0);
 
+    listen(*_navigator, NavigationEvent::GO_BACK, [this] { goBackSignal.dispatch(); });
     listen(*_topMenu, TopMenu::SELECT, [this] { _topMenuOpened ? closeTopMenu() : openTopMenu(); });
     listen<TouchEvent>(*this, TouchEvent::TOUCH, [this](const TouchEvent& touch) { touchHandler(touch); });
 }

@@ -23,16 +23,13 @@ constexpr Point CENTER{187.5, 333.5};
 /// Shows the catch screen on the root navigator, so that no test has to walk to a checkpoint first.
 class CatchItem : public Journey {
 protected:
-    MissionsModel& missions() { return phone.get<MissionsModel>(); }
     StackScreenNavigator& navigator() { return phone.get<Application>().navigator(); }
 
     /// Loads a mission of which so many items are collected, and returns the progress that was reported.
     std::vector<double> load(MissionId id, int collected = 0) {
         launchToHome();
         const auto mission = missions().selectedMission = missions().getMissionById(id);
-        for (int index = 0; index < collected; ++index) {
-            mission->markItemAsCollected(mission->items()[index].id);
-        }
+        collectAllBut(id, mission->itemsTotal() - collected);
         std::vector<double> reports;
         const Owner listener;
         listener.listen<ProgressChangeEvent>(phone.get<ProgressVO>(), Event::CHANGE,

@@ -14,20 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Runs the app from links to its files, so that a test can put a damaged one in a link's place.
 class DamagedAssets : public Journey {
 protected:
-    void SetUp() override {
-        fs::path& application = phone.device.system.folders.application;
-        for (const auto& entry : fs::recursive_directory_iterator(application)) {
-            const fs::path link = _copy.path() / entry.path().lexically_relative(application);
-            entry.is_directory() ? void(fs::create_directory(link)) : fs::create_symlink(entry.path(), link);
-        }
-        application = _copy.path();
-        launchToHome();
-    }
+    void SetUp() override { launchToHome(); }
 
-    fs::path asset(const std::string& name) const { return _copy.path() / "assets" / name; }
+    fs::path asset(const std::string& name) const { return _application / "assets" / name; }
     Bytes read(const std::string& name) const { return FileUtils::readByteArrayFromFile(asset(name)); }
 
     /// Without content, the file is missing.
@@ -39,9 +30,8 @@ protected:
     }
 
     void loadPirateMission() {
-        MissionsModel& missions = phone.get<MissionsModel>();
-        missions.selectedMission = missions.getMissionById(MissionId::PIRATE);
-        phone.get<EventBus>().dispatchEvent(LoadMissionEvent::load(missions.selectedMission));
+        missions().selectedMission = missions().getMissionById(MissionId::PIRATE);
+        phone.get<EventBus>().dispatchEvent(LoadMissionEvent::load(missions().selectedMission));
     }
 
     void expectAlertAndWayBack() {
@@ -53,7 +43,7 @@ protected:
     }
 
 private:
-    TemporaryDirectory _copy;
+    const fs::path _application = phone.ownPackage();
 };
 
 TEST_F(DamagedAssets, ABadMeshFailsTheMissionLoadAndALaterOneWorks) {
@@ -69,7 +59,7 @@ TEST_F(DamagedAssets, ABadMeshFailsTheMissionLoadAndALaterOneWorks) {
 
     replace("m3ds/parrot.m3d", whole);
     loadPirateMission();
-    phone.waitUntil([this] { return phone.get<MissionsModel>().selectedItem.has_value(); });
+    phone.waitUntil([this] { return missions().selectedItem.has_value(); });
 }
 
 TEST_F(DamagedAssets, AMissingAtlasFolderFailsTheMissionLoad) {

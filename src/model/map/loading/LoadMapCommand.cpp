@@ -30,7 +30,7 @@ void LoadMapCommand::requestComplete(const Value& data) {
     park->imageURL = _config.mapImageURL;
 
     _mapModel.map = park;
-    _mapProxy.setMap(park->map.width(), park->map.height(), park->map.walkableIndices());
+    _mapProxy.setGrid(park->map);
 }
 
 } // namespace qm

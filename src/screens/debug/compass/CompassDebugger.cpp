@@ -62,7 +62,7 @@ void CompassDebugger::mapSelector_closeHandler(const std::shared_ptr<MapVO>& map
     if (map) {
         _guidance.setMap(map);
         _layer->setMap(map);
-        _mapProxy.setMap(map->map.width(), map->map.height(), map->map.walkableIndices());
+        _mapProxy.setGrid(map->map);
     }
 }
 

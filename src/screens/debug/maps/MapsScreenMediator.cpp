@@ -38,7 +38,7 @@ void MapsScreenMediator::initialize() {
 
 void MapsScreenMediator::view_openMapDetailsHandler(const std::shared_ptr<MapVO>& map) {
     _mapModel.map = map;
-    _mapProxy.setMap(map->map.width(), map->map.height(), map->map.walkableIndices());
+    _mapProxy.setGrid(map->map);
     view().dispatchEventWith(HomeScreenSubScreenName::MAP);
 }
 
