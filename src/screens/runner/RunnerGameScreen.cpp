@@ -3,7 +3,7 @@
 #include "base/DebugSettings.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage2D.h"
-#include "engine/ui/theme/StockTheme.h"
+#include "engine/ui/theme/StockButton.h"
 #include "model/runner/RunnerGameEvent.h"
 #include "model/runner/RunnerGameSettingsVO.h"
 #include "model/runner/level/RunnerGameVO.h"
@@ -111,9 +111,7 @@ void RunnerGameScreen::destroy() {
 }
 
 void RunnerGameScreen::addDebugTools() {
-    auto& button = place<Button>({.bottom = MARGIN, .left = MARGIN});
-    StockTheme::style(button);
-    button.setLabel("Debug");
+    auto& button = place<StockButton>({.bottom = MARGIN, .left = MARGIN}, "Debug");
     // Behind all that a player reads or taps.
     setChildIndex(button, childIndex(_backButton));
     listen(button, Event::TRIGGERED, [this] {

@@ -6,6 +6,8 @@
 #include "engine/physics/Circle.h"
 #include "engine/physics/Polygon.h"
 #include "model/runner/level/LevelReading.h"
+#include "base/utils/GeometryUtils.h"
+#include "model/runner/statistics/GameStatisticsVO.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -35,7 +37,7 @@ std::vector<std::shared_ptr<const BodyShape>> readShapes(const Value& list) {
             shapes.push_back(std::make_shared<Circle>(sizeOf(shape, "radius"), center));
         } else if (type == "Rectangle") {
             const Point size{sizeOf(shape, "width"), sizeOf(shape, "height")};
-            const double radians = numberOf(member(shape, "rotation")) * PI / 180;
+            const double radians = GeometryUtils::degreesToRadians(numberOf(member(shape, "rotation")));
             shapes.push_back(std::make_shared<Polygon>(Polygon::box(size, center, radians)));
         }
     }
@@ -64,7 +66,7 @@ void RunnerGameItemVO::fromObject(const Value& value) {
     itemType = RunnerGameItemType::fromValue(textOf(member(value, "itemType")));
     collectibleType = CollectibleType::fromValue(textOf(member(value, "collectibleType")));
     collectScore = collectibleType == CollectibleType::NONE ? intOf(member(value, "collectScore"))
-                                                            : collectibleType.value_or(CollectibleType::NONE).points();
+                                                            : GameStatisticsVO::getScoreForCoinByType(collectibleType);
     x = real(value, "x");
     y = real(value, "y");
     name = textOf(member(value, "name"));

@@ -48,7 +48,11 @@ void LoadRunnerGameCommand::execute() {
 
     _assets->enqueue(_assetsDir.path / "shared/runnerGames/sounds");
     _assets->enqueue(_assetsDir.path / "shared/runnerGames/fonts");
-    _settings.useRemoteData ? enqueueRemoteLevel() : enqueueLevel();
+    if (_settings.useRemoteData) {
+        enqueueRemoteLevel();
+    } else {
+        enqueueLevel();
+    }
     _assets->loadQueue(
         *this, [this](double ratio) { _progress.setCurrentPartProgress(ratio); },
         [this](bool success) { assets_finishHandler(success); });

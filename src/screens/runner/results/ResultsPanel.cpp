@@ -10,7 +10,6 @@
 #include "screens/runner/sharing/ScorePicture.h"
 #include "services/Globals.h"
 #include "services/locale/Translate.h"
-#include "widgets/ItemCollectedParticleSystem.h"
 #include "widgets/buttons/MissionSelectorScreenButton.h"
 
 namespace qm {
@@ -21,7 +20,6 @@ constexpr double SHADE_ALPHA = 0.9;
 constexpr double SHADE_SECONDS = 2;
 /// Between the star and the record.
 constexpr double RECORD_GAP = 20;
-constexpr double BURST_SECONDS = 0.6;
 constexpr Placement BUTTONS_PLACE{.bottom = 36, .horizontalCenter = 0};
 constexpr double BUTTONS_GAP = 22;
 
@@ -89,13 +87,6 @@ void ResultsPanel::showNewRecord() {
     showCaption(Utf8::toUpperCase(_("New record!")));
 }
 
-void ResultsPanel::burstBehindStar() {
-    auto& burst = addChildAt(makeOwned<ItemCollectedParticleSystem>(), childIndex(_tally));
-    burst.setPosition(_tally.star().boundsIn(*this).center());
-    Globals::animationClock().add(burst);
-    burst.start(BURST_SECONDS);
-}
-
 void ResultsPanel::addButtons() {
     _buttons = &place<LayoutGroup>(BUTTONS_PLACE);
     _buttons->setLayout(HorizontalLayout{.gap = BUTTONS_GAP});
@@ -119,7 +110,6 @@ void ResultsPanel::tally_completeHandler() {
     _recordLabel.setVisible(true);
     if (_isNewRecord) {
         showNewRecord();
-        burstBehindStar();
     }
     addButtons();
     completeSignal.dispatch();

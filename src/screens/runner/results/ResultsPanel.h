@@ -31,7 +31,6 @@ public:
 private:
     void showCaption(const std::string& text);
     void showNewRecord();
-    void burstBehindStar();
     void addButtons();
     void tally_completeHandler();
 

@@ -10,6 +10,8 @@ namespace qm {
 namespace {
 
 constexpr double FONT_SIZE = 20;
+/// From the middle of the picture.
+constexpr Point LABEL_OFFSET{3, 0};
 constexpr double HIT_LABEL_SCALE = 1.2;
 constexpr double HIT_SECONDS = 0.3;
 
@@ -18,7 +20,7 @@ constexpr double HIT_SECONDS = 0.3;
 SheriffStar::SheriffStar(const Texture& texture)
     : _image(add<Image>(texture)), _label(add<SubaccuzLabel>(FONT_SIZE, TextAlign::LEFT, Colors::RED)) {
     _label.setDropShadowEnabled(false);
-    _label.setPosition(_image.bounds().center());
+    _label.setPosition(_image.bounds().center() + LABEL_OFFSET);
 }
 
 void SheriffStar::hit(int hitX, int hitY, std::function<void()> completeHandler) {

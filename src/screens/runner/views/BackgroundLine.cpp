@@ -5,6 +5,7 @@
 #include "model/runner/level/BackgroundLineVO.h"
 #include "screens/runner/views/LevelTexture.h"
 #include "screens/runner/views/pools/ItemImagePool.h"
+#include "base/utils/ArrayUtils.h"
 
 namespace qm {
 
@@ -94,9 +95,7 @@ const std::string& BackgroundLine::pickName() {
             others.push_back(&name);
         }
     }
-    if (!others.empty()) {
-        _lastName = others[NumberUtils::randRange(0, static_cast<int>(others.size()) - 1)];
-    }
+    _lastName = ArrayUtils::getRandomItem(others).value_or(_lastName);
     return *_lastName;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/animation/AnimationClock.h"
 #include "model/runner/level/RunnerGameItemVO.h"
 #include "screens/runner/views/pools/CollectibleItemBonusPool.h"
-#include "screens/runner/views/pools/CollectibleItemPool.h"
+#include "screens/runner/views/pools/CollectibleViewPool.h"
 #include "screens/runner/views/pools/ImagePool.h"
 #include "services/Globals.h"
 #include "services/assets/Assets.h"

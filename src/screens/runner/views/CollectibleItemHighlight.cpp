@@ -1,7 +1,7 @@
 #include "screens/runner/views/CollectibleItemHighlight.h"
 
 #include "model/runner/level/RunnerGameItemVO.h"
-#include "screens/runner/views/pools/CollectibleItemHighlightPool.h"
+#include "screens/runner/views/pools/CollectibleViewPool.h"
 
 namespace qm {
 

@@ -15,6 +15,7 @@
 #include "screens/runner/world/CollisionGroup.h"
 #include "services/Globals.h"
 #include "services/assets/Assets.h"
+#include "base/utils/GeometryUtils.h"
 
 #include <algorithm>
 
@@ -83,9 +84,13 @@ void Hero::setFingerDown(bool down) {
     }
     if (down) {
         _touchBeganTime = now();
-        _playerIsOnFloor ? startSliding() : jump();
+    }
+    if (down && _playerIsOnFloor) {
+        startSliding();
+    } else if (!down && _sliding && now() - _touchBeganTime > LONGEST_TAP_MILLISECONDS) {
+        stopSliding();
     } else {
-        _sliding&& now() - _touchBeganTime > LONGEST_TAP_MILLISECONDS ? stopSliding() : jump();
+        jump();
     }
 }
 
@@ -156,7 +161,7 @@ void Hero::checkIfPlayerIsOnFloor() {
     const std::vector<Collision> collisions = _space.collisionsOf(_body);
     _playerIsOnFloor = std::any_of(collisions.begin(), collisions.end(), [this](const Collision& collision) {
         const Point offset = collision.point - position();
-        const double degrees = std::atan2(offset.y, offset.x) * 180 / PI;
+        const double degrees = GeometryUtils::radiansToDegrees(std::atan2(offset.y, offset.x));
         return collision.other.hasCbType(CbTypes::PLATFORM) && degrees > FEET_FROM && degrees < FEET_TO;
     });
     if (_playerIsOnFloor) {

@@ -66,8 +66,13 @@ void LevelStream::createLevel(double heroX) {
         createBodiesFromPattern(_patterns.next(_gameComplete));
     }
     for (std::unique_ptr<Body>& body : _pendingBodies) {
-        if (body->position().x < horizon + ENTRY_MARGIN) {
-            _gameComplete&& goesWithTheMusic(*body) ? discard(std::move(body)) : enter(std::move(body));
+        if (body->position().x >= horizon + ENTRY_MARGIN) {
+            continue;
+        }
+        if (_gameComplete && goesWithTheMusic(*body)) {
+            discard(std::move(body));
+        } else {
+            enter(std::move(body));
         }
     }
     std::erase(_pendingBodies, nullptr);

@@ -6,14 +6,6 @@
 namespace qm {
 
 /// The scores that float up from pickups. Whoever takes one gives it its text and colour.
-class CollectibleItemBonusPool final : public ViewPool<CollectibleItemBonus> {
-public:
-    static CollectibleItemBonusPool& instance() {
-        static CollectibleItemBonusPool pool;
-        return pool;
-    }
-
-    Owned<CollectibleItemBonus> get() { return take(); }
-};
+class CollectibleItemBonusPool final : public ViewPool<CollectibleItemBonusPool, CollectibleItemBonus> {};
 
 } // namespace qm

@@ -6,15 +6,10 @@
 namespace qm {
 
 /// The pictures of level items, and those that float up from peppers and poisons.
-class ImagePool final : public ViewPool<Image> {
+class ImagePool final : public ViewPool<ImagePool, Image> {
 public:
-    static ImagePool& instance() {
-        static ImagePool pool;
-        return pool;
-    }
-
     Owned<Image> get(Texture texture) {
-        Owned<Image> image = take();
+        Owned<Image> image = ViewPool::get();
         image->setTexture(std::move(texture));
         return image;
     }

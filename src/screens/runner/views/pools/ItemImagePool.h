@@ -6,15 +6,10 @@
 namespace qm {
 
 /// The pictures scattered over the background lines.
-class ItemImagePool final : public ViewPool<ItemImage> {
+class ItemImagePool final : public ViewPool<ItemImagePool, ItemImage> {
 public:
-    static ItemImagePool& instance() {
-        static ItemImagePool pool;
-        return pool;
-    }
-
     Owned<ItemImage> get(Texture texture, int index, double localX) {
-        Owned<ItemImage> picture = take();
+        Owned<ItemImage> picture = ViewPool::get();
         picture->setTexture(std::move(texture));
         picture->index = index;
         picture->localX = localX;

@@ -6,14 +6,6 @@
 namespace qm {
 
 /// The containers of the pictures of level items. They are put back empty.
-class SpritePool final : public ViewPool<Sprite> {
-public:
-    static SpritePool& instance() {
-        static SpritePool pool;
-        return pool;
-    }
-
-    Owned<Sprite> get() { return take(); }
-};
+class SpritePool final : public ViewPool<SpritePool, Sprite> {};
 
 } // namespace qm
