@@ -14,6 +14,14 @@ Subscription AnimationClock::onTick(const Owner& owner, std::function<void(doubl
     return append({Subscription(owner.lifetime()), &owner, Kind::CALL, std::move(handler)});
 }
 
+void AnimationClock::removeTweens(const Owner& target) {
+    for (const auto& entry : _entries) {
+        if (entry->owner == &target && entry->kind == Kind::TWEEN) {
+            entry->subscription.cancel();
+        }
+    }
+}
+
 Subscription AnimationClock::delayCall(const Owner& owner, double seconds, std::function<void()> handler) {
     const auto wait = startTween(owner, seconds, Kind::CALL);
     wait->completeHandler = std::move(handler);
@@ -31,9 +39,12 @@ void AnimationClock::advanceTime(double seconds) {
 }
 
 Subscription AnimationClock::addAnimated(const Owner& object, std::function<void(double)> advance) {
-    const Subscription present = find(object, Kind::ANIMATED);
-    return present.active() ? present
-                            : append({Subscription(object.lifetime()), &object, Kind::ANIMATED, std::move(advance)});
+    for (const auto& entry : _entries) {
+        if (entry->owner == &object && entry->kind == Kind::ANIMATED && entry->subscription.active()) {
+            return entry->subscription;
+        }
+    }
+    return append({Subscription(object.lifetime()), &object, Kind::ANIMATED, std::move(advance)});
 }
 
 std::shared_ptr<TweenRun> AnimationClock::startTween(const Owner& owner, double seconds, Kind kind) {
@@ -44,23 +55,6 @@ std::shared_ptr<TweenRun> AnimationClock::startTween(const Owner& owner, double 
 
 Subscription AnimationClock::append(Entry entry) {
     return _entries.emplace_back(std::make_unique<Entry>(std::move(entry)))->subscription;
-}
-
-Subscription AnimationClock::find(const Owner& owner, Kind kind) const {
-    for (const auto& entry : _entries) {
-        if (entry->owner == &owner && entry->kind == kind && entry->subscription.active()) {
-            return entry->subscription;
-        }
-    }
-    return {};
-}
-
-void AnimationClock::cancel(const Owner& owner, Kind kind) {
-    for (const auto& entry : _entries) {
-        if (entry->owner == &owner && entry->kind == kind) {
-            entry->subscription.cancel();
-        }
-    }
 }
 
 void AnimationClock::dropFinished() {

@@ -20,8 +20,6 @@ public:
     Subscription add(Animated& object) {
         return addAnimated(object, [&object](double seconds) { object.advanceTime(seconds); });
     }
-    void remove(const Owner& object) { cancel(object, Kind::ANIMATED); }
-    bool contains(const Owner& object) const { return find(object, Kind::ANIMATED).active(); }
 
     /// Calls a handler at each tick, with the time since the previous one.
     Subscription onTick(const Owner& owner, std::function<void(double)> handler);
@@ -31,7 +29,7 @@ public:
     Tween<Target> tween(Target& target, double seconds) {
         return {target, startTween(target, seconds, Kind::TWEEN)};
     }
-    void removeTweens(const Owner& target) { cancel(target, Kind::TWEEN); }
+    void removeTweens(const Owner& target);
 
     Subscription delayCall(const Owner& owner, double seconds, std::function<void()> handler);
 
@@ -51,8 +49,6 @@ private:
     Subscription addAnimated(const Owner& object, std::function<void(double)> advance);
     std::shared_ptr<TweenRun> startTween(const Owner& owner, double seconds, Kind kind);
     Subscription append(Entry entry);
-    Subscription find(const Owner& owner, Kind kind) const;
-    void cancel(const Owner& owner, Kind kind);
     void dropFinished();
 
     std::vector<std::unique_ptr<Entry>> _entries;

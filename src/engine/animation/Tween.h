@@ -25,8 +25,6 @@ public:
     Tween& position(Point end) { return x(end.x).y(end.y); }
     Tween& scale(double end) { return property(&Target::scale, &Target::setScale, end); }
     Tween& alpha(double end) { return property(&Target::alpha, &Target::setAlpha, end); }
-    /// Turns along the shorter arc.
-    Tween& rotation(double end) { return angle(&Target::rotation, &Target::setRotation, end); }
 
     /// Any pair of accessors: `property(&Island::whiteTint, &Island::setWhiteTint, 0)`. Lambdas that take the target
     /// as their first argument serve too.

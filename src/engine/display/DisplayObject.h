@@ -46,7 +46,6 @@ public:
     double rotation() const { return _rotation; }
     void setRotation(double rotation);
     /// Turns the object's vertical axis alone.
-    double skewX() const { return _skewX; }
     void setSkewX(double skew);
 
     /// The size of `bounds()`. Unless a subclass knows better, setting it scales the object.
@@ -64,7 +63,6 @@ public:
     /// When off, touches pass through the object and its children.
     bool touchable() const { return _touchable; }
     void setTouchable(bool touchable) { _touchable = touchable; }
-    BlendMode blendMode() const { return _blendMode; }
     void setBlendMode(BlendMode blendMode);
     Filter filter() const;
     void setFilter(const Filter& filter);

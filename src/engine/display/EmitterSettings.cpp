@@ -1,6 +1,7 @@
 #include "engine/display/EmitterSettings.h"
 
 #include "base/math/Numbers.h"
+#include "base/utils/GeometryUtils.h"
 
 #include <pugixml.hpp>
 
@@ -8,11 +9,12 @@
 
 namespace qm {
 
+using GeometryUtils::DEGREE;
+
 namespace {
 
 constexpr double GRAVITY_EMITTER = 0;
 constexpr double BLEND_FACTOR_ONE = 1;
-constexpr double DEGREE = PI / 180;
 constexpr const char* CHANNELS[] = {"red", "green", "blue", "alpha"};
 
 } // namespace

@@ -18,11 +18,9 @@ public:
 
     double fps() const { return _fps; }
     void setFps(double fps) { _fps = fps; }
-    bool loop() const { return _loop; }
+    /// A clip that does not loop stops playing on its last frame.
     void setLoop(bool loop) { _loop = loop; }
 
-    /// A clip that does not loop stops playing on its last frame.
-    bool isPlaying() const { return _playing; }
     void play() { _playing = true; }
     void pause() { _playing = false; }
     /// Pauses on the first frame.

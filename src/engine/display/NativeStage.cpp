@@ -112,7 +112,6 @@ void NativeStage::pressKey(EditKey key) {
 void NativeStage::handleContextRecreated() {
     _gpu.handleLoss();
     requireRedraw();
-    report(contextCreatedSignal);
 }
 
 } // namespace qm

@@ -31,7 +31,6 @@ public:
     bool isActive() const { return _active; }
 
     /// What lies behind all layers.
-    Color color() const { return _color; }
     void setColor(Color color);
     /// Setting it, even to what it is, has the window drawn again.
     StageQuality quality() const { return _quality; }
@@ -80,7 +79,6 @@ public:
     Signal<Point, double> pinchSignal;
     Signal<std::string_view> textSignal;
     Signal<EditKey> editKeySignal;
-    Signal<> contextCreatedSignal;
     /// Carries the frame's length in seconds.
     Signal<double> frameSignal;
     Signal<Renderer&> drawSignal;

@@ -17,7 +17,6 @@ public:
     ParticleSystem(std::string_view xml, Texture texture);
 
     /// Where particles are born, in the system's own coordinates. It starts at the origin.
-    Point emitterPosition() const { return _emitterPosition; }
     void setEmitterPosition(Point position) { _emitterPosition = position; }
     void setEmitterVariance(Point variance) { _settings.positionVariance = variance; }
     void setGravity(Point gravity) { _settings.gravity = gravity; }

@@ -35,7 +35,6 @@ public:
     /// Keeps the memory for the next quads.
     void clear();
     void addQuad(const Texture& texture, const Rectangle& area, Color color = 0xFFFFFF);
-    int numQuads() const { return static_cast<int>(_quads.size()); }
 
     /// Without a style the textures are plain pictures.
     void setStyle(const std::optional<DistanceFieldStyle>& style);

@@ -78,6 +78,11 @@ DisplayObject* Sprite::hitTest(Point point) {
     return nullptr;
 }
 
+DisplayObject* Sprite::hitChildOrSelf(Point point) {
+    DisplayObject* const child = Sprite::hitTest(point);
+    return child ? child : DisplayObject::hitTest(point);
+}
+
 void Sprite::render(Renderer& renderer) {
     if (_clipRect) {
         renderer.clipTo(*_clipRect);

@@ -62,6 +62,9 @@ public:
 protected:
     void render(Renderer& renderer) override;
 
+    /// For the `hitTest` of a sprite that takes the touches which fall between its children.
+    DisplayObject* hitChildOrSelf(Point point);
+
     /// Run when a child has been put into the list, before it joins the stage, and when one has been taken out, for
     /// whatever reason. Neither runs once the sprite is disposed.
     virtual void childAdded(DisplayObject&) {}

@@ -13,9 +13,4 @@ void Stage::setStageSize(Point size) {
     }
 }
 
-DisplayObject* Stage::hitTest(Point point) {
-    DisplayObject* const hit = Sprite::hitTest(point);
-    return hit ? hit : DisplayObject::hitTest(point);
-}
-
 } // namespace qm

@@ -19,7 +19,7 @@ public:
     void setStageSize(Point size);
 
     Rectangle localBounds() const override { return {0, 0, _size.x, _size.y}; }
-    DisplayObject* hitTest(Point point) override;
+    DisplayObject* hitTest(Point point) override { return hitChildOrSelf(point); }
 
     Signal<> resizeSignal;
     /// An object has joined the tree: its own `addedToStage()` has run, and its children have joined.

@@ -49,6 +49,11 @@ void Stage2D::stop() {
     RunLoop::guarded([this] { _touchRouter.cancel(); });
 }
 
+bool Stage2D::reaches(Point position, const Sprite& sprite) const {
+    const DisplayObject* const hit = _stage->hitTest(position / _contentScaleFactor);
+    return hit && sprite.contains(*hit);
+}
+
 void Stage2D::advance(double seconds) {
     if (_started) {
         _animationClock.advanceTime(seconds);

@@ -34,15 +34,15 @@ public:
     void setContentScaleFactor(double factor);
 
     /// On by default: a frame in which nothing on the stage has changed is not drawn.
-    bool skipUnchangedFrames() const { return _skipUnchangedFrames; }
     void setSkipUnchangedFrames(bool skip);
     /// Shows the frame rate, the draw calls and the texture memory at the top right.
     void showStatistics();
 
     /// A stopped layer neither advances nor takes touches.
-    bool isStarted() const { return _started; }
     void start();
     void stop();
+    /// Whether a touch at this position of the window, in pixels, would go to the sprite or to something in it.
+    bool reaches(Point position, const Sprite& sprite) const;
     /// See `TouchRouter::capture`.
     void captureTouch(const DisplayObject& taker) { _touchRouter.capture(taker); }
 

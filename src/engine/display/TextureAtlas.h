@@ -15,8 +15,6 @@ namespace qm {
 /// The named regions of one picture.
 class TextureAtlas {
 public:
-    using Textures = std::map<std::string, Texture, std::less<>>;
-
     /// Reads a `TextureAtlas` element, whose `SubTexture` children measure in the page's pixels.
     TextureAtlas(const Texture& page, const pugi::xml_node& description);
 
@@ -24,10 +22,9 @@ public:
     Texture getTexture(std::string_view name) const;
     /// Those whose names begin with the prefix, in name order.
     std::vector<Texture> getTextures(std::string_view prefix) const;
-    const Textures& textures() const { return _textures; }
 
 private:
-    Textures _textures;
+    std::map<std::string, Texture, std::less<>> _textures;
 };
 
 } // namespace qm

@@ -15,9 +15,10 @@ enum class TouchPhase {
 class TouchEvent final : public Event {
 public:
     static constexpr std::string_view TOUCH = "touch";
+    /// How far a finger travels, in points, before it is dragging rather than tapping.
+    static constexpr double DRAG_THRESHOLD = 8;
 
-    TouchEvent(TouchPhase touchPhase, Point now, Point before)
-        : Event(TOUCH, true), phase(touchPhase), position(now), previousPosition(before) {}
+    TouchEvent(TouchPhase touchPhase, Point now) : Event(TOUCH, true), phase(touchPhase), position(now) {}
 
     /// Where the finger is in an object's own coordinates.
     Point locationIn(const DisplayObject& space) const { return space.globalToLocal(position); }
@@ -29,7 +30,6 @@ public:
     TouchPhase phase;
     /// In points of the stage.
     Point position;
-    Point previousPosition;
 };
 
 } // namespace qm

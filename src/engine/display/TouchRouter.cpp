@@ -11,12 +11,12 @@ void TouchRouter::route(TouchPhase phase, Point position) {
         begin(position);
     }
     DisplayObject* const target = receiver();
-    const Point previous = std::exchange(_position, position);
+    _position = position;
     if (phase == TouchPhase::ENDED || phase == TouchPhase::CANCELLED) {
         _chain.clear();
     }
     if (target) {
-        target->dispatchEvent(TouchEvent(phase, position, previous));
+        target->dispatchEvent(TouchEvent(phase, position));
     }
 }
 
@@ -25,13 +25,12 @@ void TouchRouter::capture(const DisplayObject& taker) {
     const auto link = std::find_if(_chain.begin(), _chain.end(), [&](const auto& one) { return one.get() == &taker; });
     if (link != _chain.end() && loser && loser != &taker) {
         _chain.erase(_chain.begin(), link);
-        loser->dispatchEvent(TouchEvent(TouchPhase::CANCELLED, _position, _position));
+        loser->dispatchEvent(TouchEvent(TouchPhase::CANCELLED, _position));
     }
 }
 
 void TouchRouter::begin(Point position) {
     cancel();
-    _position = position;
     for (DisplayObject* link = _stage.hitTest(position); link; link = link->parent()) {
         _chain.emplace_back(*link);
     }

@@ -1,5 +1,6 @@
 #include "engine/gpu/Renderer.h"
 
+#include "base/math/Numbers.h"
 #include "engine/gpu/GpuContext.h"
 
 #include <GLES3/gl3.h>
@@ -54,9 +55,8 @@ void Renderer::fillRectangle(const Rectangle& area, const Rgba& color) {
 
 void Renderer::clipTo(const Rectangle& area) {
     const Rectangle bounds = state.matrix.transformBounds(area);
-    const double left = std::floor(bounds.x + 0.5);
-    const double top = std::floor(bounds.y + 0.5);
-    const Rectangle pixels{left, top, std::floor(bounds.right() + 0.5) - left, std::floor(bounds.bottom() + 0.5) - top};
+    const Rectangle pixels = Rectangle::fromEdges(roundHalfUp(bounds.x), roundHalfUp(bounds.y),
+                                                  roundHalfUp(bounds.right()), roundHalfUp(bounds.bottom()));
     state.clip = std::isfinite(pixels.width + pixels.height) ? state.clip.intersection(pixels) : Rectangle{};
 }
 

@@ -19,7 +19,6 @@ public:
     static glm::dmat4 transformFor(const Orientation& phone);
 
     /// From the camera's own coordinates to the scene's.
-    const glm::dmat4& transform() const { return _transform; }
     void setTransform(const glm::dmat4& transform);
 
     /// The angle from the view's top to its bottom, in degrees.

@@ -9,6 +9,11 @@ namespace qm {
 
 enum class TextAlign { LEFT, CENTER, RIGHT };
 
+/// The share of the spare room that lies before a line so aligned.
+constexpr double leadingShare(TextAlign align) {
+    return align == TextAlign::CENTER ? 0.5 : align == TextAlign::RIGHT ? 1 : 0;
+}
+
 /// How a text looks. Lengths are in points.
 struct TextFormat {
     /// The name under which the font is known to `FontLibrary`.

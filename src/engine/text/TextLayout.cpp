@@ -15,10 +15,6 @@ bool isBlank(char32_t code) {
     return code == U' ' || code == U'\n';
 }
 
-double alignmentShare(TextAlign align) {
-    return align == TextAlign::CENTER ? 0.5 : align == TextAlign::RIGHT ? 1 : 0;
-}
-
 /// The room that a character takes at the end of a line.
 double lastAdvance(const TextLayout::Character& character) {
     return character.glyph->advance * character.run->scale;
@@ -38,7 +34,7 @@ TextLayout::TextLayout(std::vector<Run> runs, std::optional<double> boxWidth, bo
 
     for (const Line& line : lines) {
         const TextAlign align = line.characters.front().run->content.format.align;
-        const double indent = (boxWidth.value_or(_size.x) - line.width) * alignmentShare(align);
+        const double indent = (boxWidth.value_or(_size.x) - line.width) * leadingShare(align);
         for (Character& character : line.characters) {
             character.pen.x += indent;
         }

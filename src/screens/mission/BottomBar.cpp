@@ -26,7 +26,7 @@ void BottomBar::initialize() {
     text.setDropShadowEnabled(true);
     text.setDropShadow(SHADOW);
     text.setWordWrap(true);
-    text.setMaxSize({TEXT_MAX_WIDTH, SizeLimits::UNLIMITED});
+    text.setMaxSize({TEXT_MAX_WIDTH, INFINITE});
     _text = &text;
 }
 

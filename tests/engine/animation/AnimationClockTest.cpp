@@ -48,7 +48,7 @@ TEST_F(Animation, TransitionsHaveTheirShapes) {
 
 TEST_F(Animation, AnglesTakeTheShorterArc) {
     quad.setRotation(0.2);
-    clock.tween(quad, 1).rotation(2 * PI - 0.4);
+    clock.tween(quad, 1).angle(&Quad::rotation, &Quad::setRotation, 2 * PI - 0.4);
     frames(30);
     EXPECT_NEAR(std::remainder(quad.rotation(), 2 * PI), -0.1, 1e-6);
 }
@@ -74,13 +74,13 @@ TEST_F(Animation, RemovingTweensSparesTheOwnersOtherWork) {
         int ticks = 0;
     } counter;
     bool called = false;
-    clock.add(counter);
+    const Subscription ticking = clock.add(counter);
     clock.add(counter);
     clock.delayCall(counter, 0.05, [&] { called = true; });
     clock.tween(counter, 0).onComplete([] { FAIL(); });
     clock.removeTweens(counter);
     frames(3);
-    clock.remove(counter);
+    ticking.cancel();
     frames(3);
     EXPECT_TRUE(called);
     EXPECT_EQ(counter.ticks, 3);

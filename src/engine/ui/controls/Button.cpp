@@ -10,7 +10,6 @@ namespace {
 constexpr Extent SMALLEST_TOUCH_AREA{44, 44};
 /// How far a finger may roll off a pressed button before the press is lost.
 constexpr double PRESS_MARGIN = 8;
-constexpr double DISABLED_ALPHA = 0.45;
 
 } // namespace
 
@@ -32,12 +31,6 @@ void Button::setLabelFactory(TextRendererFactory factory) {
 
 void Button::setDefaultSkin(const Texture& texture) {
     setDefaultSkin(makeOwned<Image>(texture));
-}
-
-void Button::setEnabled(bool enabled) {
-    _enabled = enabled;
-    _pressed = _pressed && enabled;
-    showState();
 }
 
 DisplayObject* Button::hitTest(Point point) {
@@ -69,7 +62,6 @@ void Button::showState() {
         _downSkin.get()->setVisible(showsDownSkin);
     }
     _face.setScale(_pressed ? _scaleWhenDown : 1);
-    _face.setAlpha(_enabled ? 1 : DISABLED_ALPHA);
 }
 
 void Button::setSkin(Skin& skin, Owned<DisplayObject> picture) {
@@ -83,7 +75,7 @@ Rectangle Button::touchArea() const {
 }
 
 void Button::touchHandler(const TouchEvent& touch) {
-    const bool isOver = _enabled && touchArea().inflated(PRESS_MARGIN).contains(touch.locationIn(*this));
+    const bool isOver = touchArea().inflated(PRESS_MARGIN).contains(touch.locationIn(*this));
     _pressed = isOver && (touch.phase == TouchPhase::BEGAN || touch.phase == TouchPhase::MOVED);
     showState();
     if (isOver && touch.phase == TouchPhase::ENDED && isReachable(*this)) {

@@ -27,10 +27,6 @@ public:
     /// Scales the button's look about its middle while it is pressed. Its bounds stay as they are.
     void setScaleWhenDown(double scale) { _scaleWhenDown = scale; }
 
-    bool isEnabled() const { return _enabled; }
-    /// A disabled button is dimmed and ignores taps.
-    void setEnabled(bool enabled);
-
     /// A small button takes touches a little beyond its bounds, so that a finger can hit it.
     DisplayObject* hitTest(Point point) override;
 
@@ -52,7 +48,6 @@ private:
     Skin _downSkin;
     Padding _padding;
     double _scaleWhenDown = 1;
-    bool _enabled = true;
     bool _pressed = false;
 };
 

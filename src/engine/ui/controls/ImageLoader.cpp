@@ -39,23 +39,15 @@ void ImageLoader::setAlign(HorizontalAlign horizontal, VerticalAlign vertical) {
     change(_leadingShares, {leadingShare(horizontal), leadingShare(vertical)}, LAYOUT_FLAG);
 }
 
-void ImageLoader::setColor(Color color) {
-    _image.setColor(color);
-}
-
 Extent ImageLoader::arrange(const SizeLimits& limits) {
     if (_image.localBounds().empty()) {
         return {};
     }
     const Extent wanted = wantedSize(limits);
     const Extent box = limits.resolve(wanted);
-    Point scales{box.width / source().width(), box.height / source().height()};
-    if (_fit != Fit::STRETCH) {
-        scales.x = scales.y = _fit == Fit::SHOW_ALL ? std::min(scales.x, scales.y) : std::max(scales.x, scales.y);
-    }
+    const Point scales{box.width / source().width(), box.height / source().height()};
     _image.setPivot(0, 0);
-    _image.setScaleX(scales.x);
-    _image.setScaleY(scales.y);
+    _image.setScale(_fit == Fit::SHOW_ALL ? std::min(scales.x, scales.y) : std::max(scales.x, scales.y));
     _image.setPosition((box.width - _image.width()) * _leadingShares.width,
                        (box.height - _image.height()) * _leadingShares.height);
     setClipRect(_fit == Fit::NO_BORDER ? std::optional(Rectangle{0, 0, box.width, box.height}) : std::nullopt);
@@ -65,7 +57,7 @@ Extent ImageLoader::arrange(const SizeLimits& limits) {
 Extent ImageLoader::wantedSize(const SizeLimits& limits) const {
     const Extent natural{source().width(), source().height()};
     const Axis leading = limits.fixed.height && !limits.fixed.width ? Axis::Y : Axis::X;
-    const double factor = _fit == Fit::STRETCH ? 1 : limits.resolve(leading, natural[leading]) / natural[leading];
+    const double factor = limits.resolve(leading, natural[leading]) / natural[leading];
     return {natural.width * factor, natural.height * factor};
 }
 

@@ -17,7 +17,6 @@ public:
     enum class Fit {
         SHOW_ALL,  ///< The whole picture shows, as large as fits.
         NO_BORDER, ///< The picture covers the box, and the overflow is cut off.
-        STRETCH,
     };
 
     explicit ImageLoader(Texture source = {}, Fit fit = Fit::SHOW_ALL);
@@ -31,8 +30,6 @@ public:
     void setFit(Fit fit) { change(_fit, fit, LAYOUT_FLAG); }
     /// Where the picture lies in the box. In the middle by default.
     void setAlign(HorizontalAlign horizontal, VerticalAlign vertical);
-    /// Multiplies the picture's colours.
-    void setColor(Color color);
 
 protected:
     Extent arrange(const SizeLimits& limits) override;

@@ -4,14 +4,6 @@
 #include "engine/ui/theme/StockTheme.h"
 
 namespace qm {
-namespace {
-
-double leadingShare(TextAlign align) {
-    return align == TextAlign::CENTER ? 0.5 : align == TextAlign::RIGHT ? 1 : 0;
-}
-
-} // namespace
-
 Label::Label(std::string text, TextRendererFactory factory) : _text(std::move(text)), _factory(std::move(factory)) {}
 
 void Label::setTextRendererFactory(TextRendererFactory factory) {

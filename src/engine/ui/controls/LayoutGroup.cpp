@@ -13,13 +13,6 @@ void LayoutGroup::setBackgroundSkin(Owned<DisplayObject> skin) {
     _background.replace(std::move(skin), *this, 0);
 }
 
-void LayoutGroup::setClipContent(bool clip) {
-    change(_clipContent, clip, LAYOUT_FLAG);
-    if (!clip) {
-        setClipRect(std::nullopt);
-    }
-}
-
 Extent LayoutGroup::arrange(const SizeLimits& limits) {
     std::vector<LayoutItem> items;
     for (const auto& child : children()) {
@@ -33,11 +26,7 @@ Extent LayoutGroup::arrange(const SizeLimits& limits) {
     const Extent wanted = std::visit([&](const auto& layout) { return layout.arrange(items, room); }, _layout);
 
     const Extent size = room.resolve(wanted);
-    const Rectangle area{0, 0, size.width, size.height};
-    _background.cover(area);
-    if (_clipContent) {
-        setClipRect(area);
-    }
+    _background.cover({0, 0, size.width, size.height});
     return covering(wanted, _background.naturalSize());
 }
 

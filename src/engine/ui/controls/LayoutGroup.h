@@ -23,8 +23,6 @@ public:
     void setLayout(const Layout& layout);
     /// Stretched over the whole group, behind the children. A group is at least as large as its skin.
     void setBackgroundSkin(Owned<DisplayObject> skin);
-    /// Cuts off what overflows the group. Off by default.
-    void setClipContent(bool clip);
 
     /// Makes a control a child, with its layout data: `auto& logo = place<Logo>({.top = 20, .horizontalCenter = 0});`
     template <class T, class... Arguments>
@@ -45,7 +43,6 @@ protected:
 private:
     Layout _layout;
     Skin _background;
-    bool _clipContent = false;
 };
 
 } // namespace qm

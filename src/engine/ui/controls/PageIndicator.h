@@ -11,7 +11,6 @@ public:
     PageIndicator(Texture normalDot, Texture selectedDot);
 
     void setPageCount(int count) { change(_pageCount, count, PAGES_FLAG); }
-    int selectedIndex() const { return _selectedIndex; }
     void setSelectedIndex(int index) { change(_selectedIndex, index, PAGES_FLAG); }
 
 private:

@@ -24,7 +24,7 @@ void ProgressBar::setFillSkin(Owned<DisplayObject> skin) {
 }
 
 Extent ProgressBar::arrange(const SizeLimits& limits) {
-    const Extent wanted = _background.get() ? _background.naturalSize() : _padding.around(_fill.naturalSize());
+    const Extent wanted = _background.get() ? _background.naturalSize() : _fill.naturalSize();
     const Extent size = limits.resolve(wanted);
     _background.cover({0, 0, size.width, size.height});
     showValue(size);
@@ -33,8 +33,7 @@ Extent ProgressBar::arrange(const SizeLimits& limits) {
 
 void ProgressBar::showValue(Extent size) {
     const double share = _value > _minimum ? std::min((_value - _minimum) / (_maximum - _minimum), 1.0) : 0;
-    _fill.cover({_padding.left, _padding.top, share * std::max(0.0, size.width - _padding.total(Axis::X)),
-                 std::max(0.0, size.height - _padding.total(Axis::Y))});
+    _fill.cover({0, 0, share * size.width, size.height});
 }
 
 } // namespace qm

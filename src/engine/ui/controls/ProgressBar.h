@@ -17,8 +17,6 @@ public:
     void setBackgroundSkin(Owned<DisplayObject> skin);
     /// The bar sets its width and height.
     void setFillSkin(Owned<DisplayObject> skin);
-    /// Between the bar's edges and the fill.
-    void setPadding(const Padding& padding) { change(_padding, padding, LAYOUT_FLAG); }
 
 protected:
     Extent arrange(const SizeLimits& limits) override;
@@ -31,7 +29,6 @@ private:
     double _maximum = 1;
     Skin _background;
     Skin _fill;
-    Padding _padding;
 };
 
 } // namespace qm

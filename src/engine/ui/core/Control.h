@@ -25,7 +25,6 @@ public:
     /// Raised when its content must be measured and placed again.
     static constexpr std::string_view LAYOUT_FLAG = "layout";
 
-    bool isInitialized() const { return _initialized; }
     /// Asks for a draw pass. The flag's text must be a constant.
     void invalidate(std::string_view flag);
     /// Initialises the control and applies its changes now, on or off the stage, so that its size can be read.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <limits>
+#include "base/math/Numbers.h"
+
 #include <optional>
 
 namespace qm {
@@ -62,11 +63,9 @@ struct Padding {
 
 /// What is settled about a control's size before it looks at its content.
 struct SizeLimits {
-    static constexpr double UNLIMITED = std::numeric_limits<double>::infinity();
-
     PartialExtent fixed{};
     Extent minimum{};
-    Extent maximum{UNLIMITED, UNLIMITED};
+    Extent maximum{INFINITE, INFINITE};
 
     /// The length along an axis, given what the content would like.
     constexpr double resolve(Axis axis, double wanted) const {

@@ -4,7 +4,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/core/TapToTrigger.h"
 #include "engine/ui/popups/PopUpManager.h"
-#include "engine/ui/theme/StockTheme.h"
+#include "engine/ui/theme/StockButton.h"
 
 #include <algorithm>
 
@@ -57,9 +57,8 @@ void StockAlert::addButtons() {
         buttons.setLayout(VerticalLayout{.gap = GAP, .padding = padding});
     }
     for (const Choice& choice : _choices) {
-        auto& button = buttons.place<Button>({.percentWidth = 100});
-        StockTheme::style(button, choice.cancels ? StockTheme::Tone::PLAIN : StockTheme::Tone::ACCENT);
-        button.setLabel(choice.label);
+        const auto tone = choice.cancels ? StockTheme::Tone::PLAIN : StockTheme::Tone::ACCENT;
+        auto& button = buttons.place<StockButton>({.percentWidth = 100}, choice.label, tone);
         listen(button, Event::TRIGGERED, [this, &choice] { choose(choice); });
     }
 }

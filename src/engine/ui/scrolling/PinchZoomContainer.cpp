@@ -7,19 +7,12 @@
 namespace qm {
 namespace {
 
-/// How far a finger travels, in points, before it is dragging rather than tapping.
-constexpr double DRAG_THRESHOLD = 8;
 constexpr double ZOOM_PER_NOTCH = 1.25;
 
 } // namespace
 
 PinchZoomContainer::PinchZoomContainer() : _content(add<Sprite>()) {
     listen<TouchEvent>(*this, TouchEvent::TOUCH, [this](const TouchEvent& touch) { touchHandler(touch); });
-}
-
-DisplayObject* PinchZoomContainer::hitTest(Point point) {
-    DisplayObject* const child = Sprite::hitTest(point);
-    return child ? child : DisplayObject::hitTest(point);
 }
 
 void PinchZoomContainer::touchHandler(const TouchEvent& touch) {
@@ -33,7 +26,7 @@ void PinchZoomContainer::touchHandler(const TouchEvent& touch) {
         return;
     }
     const Point pulledTo = touch.locationIn(*this) - _grip * _content.scale();
-    if (_finger == Finger::RESTING && (pulledTo - _content.position()).length() > DRAG_THRESHOLD) {
+    if (_finger == Finger::RESTING && (pulledTo - _content.position()).length() > TouchEvent::DRAG_THRESHOLD) {
         stage()->layer().captureTouch(*this);
         _finger = Finger::DRAGGING;
     }
@@ -43,9 +36,9 @@ void PinchZoomContainer::touchHandler(const TouchEvent& touch) {
 }
 
 void PinchZoomContainer::zoomAt(Point position, double factor) {
-    const Point onStage = position / stage()->layer().contentScaleFactor();
-    const DisplayObject* const hit = stage()->hitTest(onStage);
-    if (hit && contains(*hit) && std::isfinite(factor)) {
+    const Stage2D& layer = stage()->layer();
+    if (layer.reaches(position, *this) && std::isfinite(factor)) {
+        const Point onStage = position / layer.contentScaleFactor();
         const Point fixed = _content.globalToLocal(onStage);
         _content.setScale(std::clamp(_content.scale() * factor, 1.0, MAX_ZOOM));
         moveContent(globalToLocal(onStage) - fixed * _content.scale());

@@ -19,7 +19,7 @@ public:
     /// While it is off the content keeps every touch, and can still be magnified.
     void setPanningEnabled(bool enabled) { _panningEnabled = enabled; }
 
-    DisplayObject* hitTest(Point point) override;
+    DisplayObject* hitTest(Point point) override { return hitChildOrSelf(point); }
 
 private:
     enum class Finger { UP, RESTING, DRAGGING };

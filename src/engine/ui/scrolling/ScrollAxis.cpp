@@ -1,5 +1,7 @@
 #include "engine/ui/scrolling/ScrollAxis.h"
 
+#include "base/math/Numbers.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -90,7 +92,7 @@ void ScrollAxis::advanceTime(double seconds) {
 }
 
 int ScrollAxis::pageAt(double position) const {
-    return _range.pageLength > 0 ? static_cast<int>(std::floor(clamped(position) / _range.pageLength + 0.5)) : 0;
+    return _range.pageLength > 0 ? toInt32(roundHalfUp(clamped(position) / _range.pageLength)) : 0;
 }
 
 double ScrollAxis::clamped(double position) const {
@@ -124,7 +126,7 @@ int ScrollAxis::pageAfterFling() const {
         return page();
     }
     const double pages = _position / _range.pageLength;
-    const int next = static_cast<int>(_velocity > 0 ? std::floor(pages) + 1 : std::ceil(pages) - 1);
+    const int next = toInt32(_velocity > 0 ? std::floor(pages) + 1 : std::ceil(pages) - 1);
     if (!_range.skipsPages) {
         return std::clamp(next, _grabbedPage - 1, _grabbedPage + 1);
     }

@@ -6,8 +6,6 @@
 namespace qm {
 namespace {
 
-/// How far a finger travels, in points, before it is dragging rather than tapping.
-constexpr double DRAG_THRESHOLD = 8;
 /// A touch on content that moves faster than this, in points a second, is meant to stop it.
 constexpr double CATCH_SPEED = 150;
 constexpr double WHEEL_STEP = 60;
@@ -28,11 +26,6 @@ void Scroller::scrollToPosition(double position, double duration) {
     }
 }
 
-DisplayObject* Scroller::hitTest(Point point) {
-    DisplayObject* const child = Sprite::hitTest(point);
-    return child ? child : DisplayObject::hitTest(point);
-}
-
 Extent Scroller::arrange(const SizeLimits& limits) {
     _motion.setRange(arrangeContent(limits.resolve({})));
     return {};
@@ -49,9 +42,9 @@ void Scroller::touchHandler(const TouchEvent& touch) {
     if (touch.phase == TouchPhase::BEGAN) {
         press(finger);
     } else if (touch.phase == TouchPhase::MOVED) {
-        if (_finger == Finger::RESTING && std::abs(finger - _pressedAt) > DRAG_THRESHOLD) {
+        if (_finger == Finger::RESTING && std::abs(finger - _pressedAt) > TouchEvent::DRAG_THRESHOLD) {
             // Counting from the threshold keeps the content from jumping.
-            startDrag(_pressedAt + std::copysign(DRAG_THRESHOLD, finger - _pressedAt));
+            startDrag(_pressedAt + std::copysign(TouchEvent::DRAG_THRESHOLD, finger - _pressedAt));
         }
         if (_finger == Finger::DRAGGING) {
             _motion.drag(finger);
@@ -83,11 +76,8 @@ void Scroller::startDrag(double finger) {
 }
 
 void Scroller::wheelHandler(Point position, double notches) {
-    if (stage() && _motion.range().pageLength == 0) {
-        const DisplayObject* hit = stage()->hitTest(position / stage()->layer().contentScaleFactor());
-        if (hit && contains(*hit)) {
-            scrollToPosition(scrollPosition() - notches * WHEEL_STEP);
-        }
+    if (stage() && _motion.range().pageLength == 0 && stage()->layer().reaches(position, *this)) {
+        scrollToPosition(scrollPosition() - notches * WHEEL_STEP);
     }
 }
 

@@ -24,7 +24,7 @@ public:
     /// Takes about so many seconds; 0 jumps.
     void scrollToPosition(double position, double duration = 0);
 
-    DisplayObject* hitTest(Point point) override;
+    DisplayObject* hitTest(Point point) override { return hitChildOrSelf(point); }
 
     /// Sent at each change of the position.
     Signal<> scrollSignal;

@@ -2,11 +2,11 @@
 
 #include "base/math/Numbers.h"
 #include "base/text/ToText.h"
+#include "base/utils/GeometryUtils.h"
 #include "base/value/Conversions.h"
 #include "engine/physics/Circle.h"
 #include "engine/physics/Polygon.h"
 #include "model/runner/level/LevelReading.h"
-#include "base/utils/GeometryUtils.h"
 #include "model/runner/statistics/GameStatisticsVO.h"
 
 #include <fmt/format.h>

@@ -1,11 +1,11 @@
 #include "screens/runner/views/BackgroundLine.h"
 
 #include "base/loop/RunLoop.h"
+#include "base/utils/ArrayUtils.h"
 #include "base/utils/NumberUtils.h"
 #include "model/runner/level/BackgroundLineVO.h"
 #include "screens/runner/views/LevelTexture.h"
 #include "screens/runner/views/pools/ItemImagePool.h"
-#include "base/utils/ArrayUtils.h"
 
 namespace qm {
 

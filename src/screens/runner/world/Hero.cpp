@@ -2,6 +2,7 @@
 
 #include "base/loop/RunLoop.h"
 #include "base/math/Numbers.h"
+#include "base/utils/GeometryUtils.h"
 #include "engine/animation/AnimationClock.h"
 #include "engine/audio/SoundChannel.h"
 #include "engine/physics/Circle.h"
@@ -15,7 +16,6 @@
 #include "screens/runner/world/CollisionGroup.h"
 #include "services/Globals.h"
 #include "services/assets/Assets.h"
-#include "base/utils/GeometryUtils.h"
 
 #include <algorithm>
 
