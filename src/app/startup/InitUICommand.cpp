@@ -11,13 +11,6 @@
 
 namespace qm {
 
-namespace {
-
-// The longest side of an atlas at scale 1.
-constexpr int SMALL_TEXTURE_SIZE = 2048;
-
-} // namespace
-
 void InitUICommand::execute() {
     _progress.startNextPart();
     IslandData::init();
@@ -34,7 +27,7 @@ void InitUICommand::execute() {
 void InitUICommand::chooseAssetScale() const {
     const DeviceInfo& device = _system.info();
     const double contentScaleFactor = Globals::stage2D().contentScaleFactor();
-    Assets::setScale(device.maxTextureSize > SMALL_TEXTURE_SIZE ? 2 : 1);
+    Assets::setScale(Assets::scaleFor(device.maxTextureSize));
     FacebookService::contentScaleFactor(contentScaleFactor, Assets::scale());
     log("Content scale factor", contentScaleFactor, "asset scale", Assets::scale(), "largest texture",
         device.maxTextureSize);

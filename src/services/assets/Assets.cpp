@@ -43,6 +43,11 @@ void setScale(double scale) {
     chosenScale = scale;
 }
 
+int scaleFor(int maxTextureSize) {
+    constexpr int LONGEST_ATLAS_SIDE_AT_SCALE_1 = 2048;
+    return maxTextureSize > LONGEST_ATLAS_SIDE_AT_SCALE_1 ? 2 : 1;
+}
+
 std::string scaledFolder(std::string_view folder) {
     return toText(chosenScale) + "x/" + toText(folder);
 }

@@ -17,6 +17,8 @@ constexpr std::string_view RUNNER_GAME = "runnerGame";
 /// Pixels to a point in the textures that this device loads: 1 or 2. NaN until start-up has chosen.
 double scale();
 void setScale(double scale);
+/// The scale for a GPU that takes textures of this many pixels a side.
+int scaleFor(int maxTextureSize);
 /// Where the textures of a folder lie inside the assets directory: "app" gives "2x/app".
 std::string scaledFolder(std::string_view folder);
 

@@ -61,9 +61,8 @@ public:
         if (isOpen() && _request.progress && _body.size() > _reportedBytes) {
             _reportedBytes = _body.size();
             const auto total = static_cast<double>(information<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T));
-            // The length that a compressed reply announces is not the length that arrives here.
             const auto loaded = static_cast<double>(_reportedBytes);
-            _request.progress(loaded, total >= loaded ? total : 0);
+            _request.progress(loaded, HttpRules::expectedBytes(loaded, total));
         }
         if (isOpen() && _result) {
             conclude(*std::exchange(_result, std::nullopt));
@@ -125,10 +124,10 @@ private:
     void conclude(CURLcode result) {
         const long status = information<long>(CURLINFO_RESPONSE_CODE);
         if (result != CURLE_OK) {
-            complete({.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result),
+            complete({.error = result == CURLE_WRITE_ERROR ? HttpRules::TOO_LARGE : curl_easy_strerror(result),
                       .untrusted = result == CURLE_PEER_FAILED_VERIFICATION});
-        } else if (status >= HttpRules::FIRST_FAILING_STATUS) {
-            complete({.error = "Status " + std::to_string(status)});
+        } else if (const auto failure = HttpRules::failureOf(status)) {
+            complete({.error = failure});
         } else if (const char* target = information<const char*>(CURLINFO_REDIRECT_URL)) {
             redirect(target, status == TEMPORARY_REDIRECT || status == PERMANENT_REDIRECT);
         } else {
