@@ -5,7 +5,7 @@ add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 
 set(sources "${PROJECT_SOURCE_DIR}/build/sources")
-execute_process(COMMAND "${PROJECT_SOURCE_DIR}/scripts/fetch-sources" "${sources}" box2d libsodium pugixml zlib
+execute_process(COMMAND "${PROJECT_SOURCE_DIR}/scripts/fetch-sources" "${sources}" box2d fmtlib libsodium pugixml zlib
     COMMAND_ERROR_IS_FATAL ANY)
 
 # The installed headers that serve any processor, apart from those that do not.
@@ -30,9 +30,6 @@ function(quillmont_header_library name file)
     quillmont_library(${name} "${PROJECT_BINARY_DIR}/libraries" ${file})
 endfunction()
 
-add_library(fmt INTERFACE)
-target_compile_definitions(fmt INTERFACE FMT_HEADER_ONLY)
-
 quillmont_header_library(stb_image stb_image.c "#define STBI_ONLY_PNG" "#define STBI_ONLY_JPEG"
     "#define STB_IMAGE_IMPLEMENTATION" "#include <stb_image.h>"
     "#define STB_IMAGE_WRITE_IMPLEMENTATION" "#include <stb_image_write.h>")
@@ -42,6 +39,8 @@ quillmont_header_library(tinygltf tinygltf.cpp "#define TINYGLTF_IMPLEMENTATION"
 
 quillmont_library(box2d "${sources}/box2d/src" collision/*.cpp common/*.cpp dynamics/*.cpp)
 target_include_directories(box2d SYSTEM PUBLIC "${sources}/box2d/include" PRIVATE "${sources}/box2d/src")
+
+quillmont_library(fmt "${sources}/fmtlib/src" format.cc)
 
 quillmont_library(pugixml "${sources}/pugixml/src" pugixml.cpp)
 target_include_directories(pugixml SYSTEM PUBLIC "${sources}/pugixml/src")

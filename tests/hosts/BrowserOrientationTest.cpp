@@ -27,12 +27,9 @@ TEST_F(BrowserOrientationTest, AndroidsAbsoluteAnglesGiveTheHeadingHoweverThePho
         double alpha, beta, gamma, heading;
         const char* how;
     } cases[] = {
-        {0, 0, 0, 0, "flat, to the north"},
-        {90, 0, 0, 270, "flat: alpha runs anticlockwise"},
-        {315, 40, 0, 45, "as it is read"},
-        {180, 0, 25, 180, "rolled to one side"},
-        {270, 90, 0, 90, "upright"},
-        {240, 90, 30, 90, "upright, where a browser trades alpha for gamma"},
+        {0, 0, 0, 0, "flat, to the north"}, {90, 0, 0, 270, "flat: alpha runs anticlockwise"},
+        {315, 40, 0, 45, "as it is read"},  {180, 0, 25, 180, "rolled to one side"},
+        {270, 90, 0, 90, "upright"},        {240, 90, 30, 90, "upright, where a browser trades alpha for gamma"},
         {270, 130, 0, 90, "leaning back"},
     };
     for (const auto& [alpha, beta, gamma, heading, how] : cases) {
@@ -54,7 +51,7 @@ TEST_F(BrowserOrientationTest, TheViewLooksThroughTheBackOfThePhone) {
         double alpha, beta, gamma;
         glm::dvec3 ahead, up;
     } cases[] = {
-        {0, 90, 0, {0, 0, 1}, {0, 1, 0}},  {270, 90, 0, {1, 0, 0}, {0, 1, 0}}, {0, 0, 0, {0, -1, 0}, {0, 0, 1}},
+        {0, 90, 0, {0, 0, 1}, {0, 1, 0}},   {270, 90, 0, {1, 0, 0}, {0, 1, 0}}, {0, 0, 0, {0, -1, 0}, {0, 0, 1}},
         {0, 180, 0, {0, 1, 0}, {0, 0, -1}}, {0, 0, -90, {1, 0, 0}, {0, 0, 1}},
     };
     for (const auto& [alpha, beta, gamma, ahead, up] : cases) {

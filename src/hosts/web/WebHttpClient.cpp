@@ -13,7 +13,8 @@ JsValue fetchOptions(const HttpRequest& request) {
     for (const HttpHeader& header : request.headers) {
         headers.set(header.name, header.value);
     }
-    const bool isPublic = !request.body && std::all_of(request.headers.begin(), request.headers.end(), HttpRules::isPublic);
+    const bool isPublic =
+        !request.body && std::all_of(request.headers.begin(), request.headers.end(), HttpRules::isPublic);
 
     JsValue options = JsValue::object();
     options.set("method", request.method);

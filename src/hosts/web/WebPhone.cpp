@@ -12,13 +12,15 @@ WebPhone::WebPhone(JsValue pageParts) : _page(std::move(pageParts)) {
     listen(_page.event("unpacked"), [this] { launch(); });
 
     JsValue packs = JsValue::array();
-    packs.call<void>("push", std::string("shared.pack"), fmt::format("{}x.pack", Assets::scaleFor(_screen.maxTextureSize())));
+    packs.call<void>("push", std::string("shared.pack"),
+                     fmt::format("{}x.pack", Assets::scaleFor(_screen.maxTextureSize())));
     _page.call("files", "unpack", packs, _system.directories().application.string());
 }
 
 void WebPhone::launch() {
-    const Device device{_system,  _location,      _orientation.heading, _orientation.motion, _camera, _system,
-                        _dialogs, _socialNetwork, _satelliteMap,        _http,               _store,  _speaker};
+    const Device device{_system, _location, _orientation.heading, _orientation.motion, _camera,
+                        _system, _dialogs,  _socialNetwork,       _satelliteMap,       _http,
+                        _store,  _speaker};
     _system.measure(_screen);
     _clock = {};
     _app.emplace(App::Host{device, _clock, std::random_device()()});

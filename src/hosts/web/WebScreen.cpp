@@ -71,7 +71,9 @@ void WebScreen::connect(NativeStage& stage) {
 void WebScreen::fit() {
     const auto size = _page.call<JsValue>("display", "fit");
     const auto ratio = size["pixelRatio"].as<double>();
-    const auto pixels = [&](const char* side) { return std::max(1, toInt32(roundHalfUp(size[side].as<double>() * ratio))); };
+    const auto pixels = [&](const char* side) {
+        return std::max(1, toInt32(roundHalfUp(size[side].as<double>() * ratio)));
+    };
     _width = pixels("width");
     _height = pixels("height");
     _density = CSS_PIXELS_PER_INCH * ratio;

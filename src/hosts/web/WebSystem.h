@@ -8,7 +8,8 @@ namespace qm {
 
 class WebScreen;
 
-/// The browser in the role of a phone's system. Its storage directory is kept by the browser from one visit to the next.
+/// The browser in the role of a phone's system. Its storage directory is kept by the browser from one visit to the
+/// next.
 class WebSystem final : public ISystem, public IVibrator, public Owner {
 public:
     WebSystem(Page& page, const WebScreen& screen);
