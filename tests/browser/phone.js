@@ -102,7 +102,7 @@ export class Phone {
     async wait(seconds) {
         const sight = await this.page.evaluate(seconds => (pass(seconds), globalThis.sight?.()), seconds);
         const {screens = [], texts = [], pictures = [], ...rest} = sight ?? {};
-        const text = words => texts.findLast(({text}) => text === words);
+        const text = words => texts.findLast(({text}) => text.toUpperCase() === words.toUpperCase());
         const picture = pattern => pictures.findLast(({name}) => pattern.test(name));
         return {screens, texts, pictures, text, picture, ...rest};
     }
