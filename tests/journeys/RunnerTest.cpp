@@ -172,6 +172,8 @@ TEST_F(Runner, TheWayBackIsClosedDuringTheTallyAndASlideEndsWithItsTouch) {
     openFarWest();
     player.start();
     player.playUntil([this] { return record() != nullptr; });
+    // The progress bar's star goes before the one to be caught comes into sight.
+    player.playUntil([this] { return !phone.seesPicture(TextureName::SHERIFF_STAR); });
     player.playUntil([this] { return phone.seesPicture(TextureName::SHERIFF_STAR); });
     phone.waitUntil([this] { return player.screen().world()->hero().playerIsOnFloor(); });
     phone.touch(TouchPhase::BEGAN, RunnerPlayer::THUMB);
