@@ -43,15 +43,22 @@ void LoadCatchAssetsCommand::atlases_finishedHandler(bool success) {
     Assets::removeManager(Assets::CATCH_ITEM_GAME, true);
     Assets::addManager(std::move(_assets), Assets::CATCH_ITEM_GAME);
     _progress.startNextPart();
-    loadMeshInNextFrame();
+    RunLoop::current().post(*this, [this] { loadMeshes(); });
 }
 
-void LoadCatchAssetsCommand::loadMeshInNextFrame() {
-    RunLoop::current().post(*this, [this] { loadMesh(); });
+/// All of them together take a fraction of a frame.
+void LoadCatchAssetsCommand::loadMeshes() {
+    for (std::size_t index = 0; index < _meshes.size(); ++index) {
+        if (!loadMesh(_meshes[index])) {
+            return fail();
+        }
+        _progress.setCurrentPartProgress(static_cast<double>(index + 1) / static_cast<double>(_meshes.size()));
+    }
+    loaded();
+    dispatchComplete(true);
 }
 
-void LoadCatchAssetsCommand::loadMesh() {
-    const MeshFile& wanted = _meshes.at(_meshesLoaded);
+bool LoadCatchAssetsCommand::loadMesh(const MeshFile& wanted) {
     const std::filesystem::path file = _assetsDir.path / "m3ds" / (wanted.file + ".m3d");
     try {
         auto mesh = std::make_shared<Mesh>(FileUtils::readByteArrayFromFile(file));
@@ -60,19 +67,10 @@ void LoadCatchAssetsCommand::loadMesh() {
         }
         mesh->scale *= wanted.scale;
         Globals::main().meshLibrary().add(std::move(mesh));
+        return true;
     } catch (const std::exception& failure) {
         error("Error loading mesh, event: " + std::string(failure.what()), file.filename().string());
-        fail();
-        return;
-    }
-
-    ++_meshesLoaded;
-    _progress.setCurrentPartProgress(static_cast<double>(_meshesLoaded) / static_cast<double>(_meshes.size()));
-    if (_meshesLoaded < _meshes.size()) {
-        loadMeshInNextFrame();
-    } else {
-        loaded();
-        dispatchComplete(true);
+        return false;
     }
 }
 

@@ -40,14 +40,13 @@ protected:
 
 private:
     void atlases_finishedHandler(bool success);
-    void loadMeshInNextFrame();
-    void loadMesh();
+    void loadMeshes();
+    bool loadMesh(const MeshFile& wanted);
     void fail();
 
     const AssetsDir& _assetsDir;
     Owned<AssetManager> _assets;
     std::vector<MeshFile> _meshes;
-    std::size_t _meshesLoaded = 0;
 };
 
 } // namespace qm

@@ -52,6 +52,8 @@ void CompassGuidance::setMap(std::shared_ptr<MapVO> map) {
     _map = std::move(map);
     _startTile = _finishTile = NO_TILE;
     _tileUnderfoot.reset();
+    _route.reset();
+    _nextTile.reset();
 }
 
 void CompassGuidance::setUserLocation(Point lonLat) {
