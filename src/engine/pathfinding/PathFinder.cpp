@@ -35,10 +35,7 @@ void PathFinder::start(const TileGrid& grid, Tile start, Tile finish) {
     _finish = finish;
     ++_search;
     _nodes.resize(grid.tileCount());
-    for (std::vector<Candidate>& candidates : _open) {
-        candidates.clear();
-    }
-    _leastTotal = freeCost(finish.x - start.x, finish.y - start.y);
+    _open.clear();
     reach(start, 0, NO_TILE);
 }
 
@@ -75,20 +72,17 @@ void PathFinder::reach(Tile tile, int cost, int previous) {
         return;
     }
     node = {_search, cost, previous};
-    static_assert(TOTALS_AT_A_TIME > 2 * DIAGONAL_COST);
-    const int total = cost + freeCost(_finish.x - tile.x, _finish.y - tile.y);
-    _open[total % TOTALS_AT_A_TIME].push_back({tile, cost});
+    _open.emplace_back(tile, cost, freeCost(_finish.x - tile.x, _finish.y - tile.y));
+    std::push_heap(_open.begin(), _open.end(), std::greater());
 }
 
 std::optional<Tile> PathFinder::takeBest() {
-    for (const int end = _leastTotal + TOTALS_AT_A_TIME; _leastTotal < end; ++_leastTotal) {
-        std::vector<Candidate>& candidates = _open[_leastTotal % TOTALS_AT_A_TIME];
-        while (!candidates.empty()) {
-            const Candidate best = candidates.back();
-            candidates.pop_back();
-            if (best.cost == _nodes[_grid->indexOf(best.tile)].cost) {
-                return best.tile;
-            }
+    while (!_open.empty()) {
+        std::pop_heap(_open.begin(), _open.end(), std::greater());
+        const Candidate best = _open.back();
+        _open.pop_back();
+        if (best.cost() == _nodes[_grid->indexOf(best.tile)].cost) {
+            return best.tile;
         }
     }
     return std::nullopt;

@@ -2,7 +2,6 @@
 
 #include "engine/pathfinding/TileGrid.h"
 
-#include <array>
 #include <functional>
 #include <stdexcept>
 
@@ -47,14 +46,21 @@ private:
         int previous = 0;
     };
 
-    /// A tile waiting its turn. One that is reached again more cheaply is added again; the older entry is passed over.
+    /// A tile waiting in the heap. One that is reached again more cheaply is added again; the older entry is passed
+    /// over.
     struct Candidate {
-        Tile tile;
-        int cost;
-    };
+        Candidate(Tile tile, int cost, int estimate)
+            : rank(static_cast<std::uint64_t>(cost + estimate) << 32 | estimate), tile(tile) {}
 
-    /// More than a move can add to a total, which is a tile's cost so far plus the estimate of the rest.
-    static constexpr int TOTALS_AT_A_TIME = 16;
+        int cost() const { return static_cast<int>((rank >> 32) - static_cast<std::uint32_t>(rank)); }
+        bool operator>(const Candidate& other) const { return rank > other.rank; }
+
+        /// The cost so far plus the estimate of the rest, and below it the estimate, in one number that compares
+        /// without a branch. So of two equally good tiles the one nearer the finish goes first, which saves fanning
+        /// out.
+        std::uint64_t rank;
+        Tile tile;
+    };
 
     void reach(Tile tile, int cost, int previous);
     std::optional<Tile> takeBest();
@@ -64,10 +70,7 @@ private:
     Tile _finish;
     std::uint32_t _search = 0;
     std::vector<Node> _nodes;
-    /// The candidates by their total, in a ring: no total is ever below the least so far, or far above it. Of equally
-    /// good tiles the newest goes first, which saves fanning out over open ground.
-    std::array<std::vector<Candidate>, TOTALS_AT_A_TIME> _open;
-    int _leastTotal = 0;
+    std::vector<Candidate> _open;
 };
 
 } // namespace qm
