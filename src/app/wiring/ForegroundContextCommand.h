@@ -11,7 +11,11 @@ public:
     explicit ForegroundContextCommand(const BackgroundStage2DEvent& event) : _event(event) {}
 
 private:
-    void execute() override { dispatch(_event.event()); }
+    void execute() override {
+        if (bus().hasEventListener(_event.event().type())) {
+            dispatch(_event.event());
+        }
+    }
 
     const BackgroundStage2DEvent& _event;
 };
