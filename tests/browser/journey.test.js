@@ -175,7 +175,8 @@ journey('An Android visitor catches an item, finds it again offline, and starts 
     await phone.until('the hero to run', sight => sight.picture(/^JedrowRun/));
     await phone.wait(1);
     await phone.screenshot('runner');
-    await phone.untilPage('the music', () => secondsOfSound > 0.5);
+    // Sound plays on real time, and each refresh decodes more of it.
+    await phone.untilPage('the music', () => (refresh(), secondsOfSound > 2));
     await phone.goBack();
     await phone.waitForScreen('missionSelector');
 });

@@ -39,11 +39,12 @@ function takeOverPage() {
     let waiting = [];
     performance.now = () => now;
     globalThis.requestAnimationFrame = callback => waiting.push(callback);
+    globalThis.refresh = () => waiting.splice(0).forEach(callback => callback(now));
     // Fifteen refreshes a second are the fewest at which the app keeps up.
     globalThis.pass = seconds => {
         for (let refreshes = Math.ceil(seconds * 15); refreshes > 0; --refreshes) {
             now += 1000 / 15;
-            waiting.splice(0).forEach(callback => callback(now));
+            refresh();
         }
     };
 

@@ -24,7 +24,9 @@ await() {
 
 # The logo and the loader stand on dark ground; the home screen fills the window with colour.
 shows_home_screen() {
-    /usr/bin/python3 - "$screenshot" $(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | cut -d= -f2) <<'PYTHON'
+    local X Y WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    /usr/bin/python3 - "$screenshot" "$X" "$Y" "$WIDTH" "$HEIGHT" <<'PYTHON'
 import sys
 from PIL import ImageGrab, ImageStat
 x, y, width, height = map(int, sys.argv[2:])

@@ -10,12 +10,7 @@ namespace qm {
 
 namespace {
 
-constexpr Color GROUND = 0x8A9B5C;
-constexpr Color MARKER = 0x1E78F0;
-constexpr Color MARKER_RIM = 0xFFFFFF;
-// Points.
-constexpr double MARKER_RADIUS = 7;
-constexpr double MARKER_RIM_RADIUS = 10;
+/// Points.
 constexpr double EQUATOR_AT_ZOOM_ZERO = 256;
 
 constexpr double FIRST_ZOOM = 16;
@@ -87,16 +82,17 @@ void ParkSatelliteMap::setMarker(std::optional<GeoPosition> position) {
 }
 
 void ParkSatelliteMap::requestSnapshot() {
-    RunLoop::current().post(*_announcements, [this, snapshot = picture()] { snapshotReady.dispatch(snapshot); });
+    RunLoop::current().post(*_announcements, [this, picture = snapshot()] { snapshotReady.dispatch(picture); });
 }
 
-Bitmap ParkSatelliteMap::picture() const {
-    Bitmap canvas(std::max(toInt32(_viewPort.width), 0), std::max(toInt32(_viewPort.height), 0));
-    drawPark(canvas);
-    if (_marker) {
-        drawMarker(canvas, *_marker);
-    }
-    return canvas;
+Rectangle ParkSatelliteMap::parkArea() const {
+    const Point topLeft = toPixels(_park.bounds.topLeft);
+    const Point bottomRight = toPixels(_park.bounds.bottomRight);
+    return Rectangle::fromEdges(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+}
+
+std::optional<Point> ParkSatelliteMap::markerPlace() const {
+    return _marker ? std::optional(toPixels(*_marker)) : std::nullopt;
 }
 
 void ParkSatelliteMap::pan(Point distance) {
@@ -133,35 +129,25 @@ void ParkSatelliteMap::moveTo(View target, int frames) {
     });
 }
 
-void ParkSatelliteMap::drawPark(Bitmap& canvas) const {
-    const Rectangle shown = shownDegrees();
-    const Rectangle park = toDegrees(_park.bounds);
-    const Point scale = degreesPerPixel(_view);
-    for (int y = 0; y < canvas.height; ++y) {
-        const double row = (shown.y + (y + 0.5) * scale.y - park.y) / park.height * _parkPicture.height;
-        for (int x = 0; x < canvas.width; ++x) {
-            const double column = (shown.x + (x + 0.5) * scale.x - park.x) / park.width * _parkPicture.width;
-            const bool inPark = column >= 0 && column < _parkPicture.width && row >= 0 && row < _parkPicture.height;
-            canvas.setPixel(x, y, inPark ? _parkPicture.colorAt(toInt32(column), toInt32(row)) : GROUND);
-        }
-    }
-}
-
-void ParkSatelliteMap::drawMarker(Bitmap& canvas, GeoPosition position) const {
+Point ParkSatelliteMap::toPixels(GeoPosition position) const {
     const Point offset = toDegrees(position) - shownDegrees().topLeft();
     const Point scale = degreesPerPixel(_view);
-    const Point middle{offset.x / scale.x, offset.y / scale.y};
-    const Rectangle area = Rectangle{middle.x, middle.y}
-                               .inflated(MARKER_RIM_RADIUS * _pixelsPerPoint)
-                               .intersection({0, 0, 1.0 * canvas.width, 1.0 * canvas.height});
-    for (int y = toInt32(area.y); y < toInt32(area.bottom()); ++y) {
-        for (int x = toInt32(area.x); x < toInt32(area.right()); ++x) {
-            const double distance = (Point{x + 0.5, y + 0.5} - middle).length() / _pixelsPerPoint;
-            if (distance < MARKER_RIM_RADIUS) {
-                canvas.setPixel(x, y, distance < MARKER_RADIUS ? MARKER : MARKER_RIM);
+    return {offset.x / scale.x, offset.y / scale.y};
+}
+
+Bitmap ParkSatelliteMap::snapshot() const {
+    Bitmap canvas(std::max(toInt32(_viewPort.width), 0), std::max(toInt32(_viewPort.height), 0), GROUND);
+    const Rectangle park = parkArea();
+    for (int y = 0; y < canvas.height; ++y) {
+        const double row = (y + 0.5 - park.y) / park.height * _parkPicture.height;
+        for (int x = 0; x < canvas.width; ++x) {
+            const double column = (x + 0.5 - park.x) / park.width * _parkPicture.width;
+            if (column >= 0 && column < _parkPicture.width && row >= 0 && row < _parkPicture.height) {
+                canvas.setPixel(x, y, _parkPicture.colorAt(toInt32(column), toInt32(row)));
             }
         }
     }
+    return canvas;
 }
 
 } // namespace qm

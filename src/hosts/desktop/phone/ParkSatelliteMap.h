@@ -4,10 +4,12 @@
 
 namespace qm {
 
-/// A satellite map of a world that holds only the packaged park, on plain ground. The window shows its `picture()`
-/// over the app and hands it the mouse.
+/// A satellite map of a world that holds only the packaged park, on plain ground. The window shows it over the app,
+/// and hands it the mouse.
 class ParkSatelliteMap final : public ISatelliteMap {
 public:
+    static constexpr Color GROUND = 0x8A9B5C;
+
     ParkSatelliteMap(PackagedPark park, double pixelsPerPoint);
 
     bool isSupported() const override { return true; }
@@ -27,12 +29,18 @@ public:
 
     /// The pixels of the screen that the map covers; empty while it is hidden.
     Rectangle shownArea() const { return _visible ? _viewPort : Rectangle{}; }
-    Bitmap picture() const;
+    double pixelsPerPoint() const { return _pixelsPerPoint; }
+    /// Empty while there is no map.
+    const Bitmap& parkPicture() const { return _parkPicture; }
+    /// These two are in pixels from the corner of the shown area, and may lie outside it.
+    Rectangle parkArea() const;
+    std::optional<Point> markerPlace() const;
+
     /// Drags the ground by so many pixels.
     void pan(Point distance);
     void zoomBy(double levels);
 
-    /// The picture or its place is not what it was.
+    /// What the map shows, or where, is not what it was.
     Signal<> changed;
 
 private:
@@ -46,12 +54,11 @@ private:
     /// The degrees that the view port spans.
     Rectangle shownDegrees() const;
     void moveTo(View target, int frames);
-    void drawPark(Bitmap& canvas) const;
-    void drawMarker(Bitmap& canvas, GeoPosition position) const;
+    Point toPixels(GeoPosition position) const;
+    Bitmap snapshot() const;
 
     PackagedPark _park;
     double _pixelsPerPoint;
-    /// Held only while the map exists.
     Bitmap _parkPicture;
     /// Owns what is yet to be announced, which ends with the map that it is about.
     std::unique_ptr<Owner> _announcements = std::make_unique<Owner>();
