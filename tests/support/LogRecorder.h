@@ -16,12 +16,15 @@ public:
     LogRecorder(const LogRecorder&) = delete;
     LogRecorder& operator=(const LogRecorder&) = delete;
 
-    void doLog(int level, std::string_view message, const LogCaller&) override {
+    void doLog(int level, std::string_view message, const LogCaller& caller) override {
         lines.emplace_back(message);
         if (level == Logger::LEVEL_ERROR) {
             errors.emplace_back(message);
         } else if (level == Logger::LEVEL_WARNING) {
             warnings.emplace_back(message);
+        }
+        if (caller.function == "logCurrentException") {
+            escapes.emplace_back(message);
         }
     }
 
@@ -29,6 +32,8 @@ public:
     std::vector<std::string> lines;
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
+    /// The errors that no code expected: exceptions that got as far as the run loop.
+    std::vector<std::string> escapes;
 };
 
 } // namespace qm

@@ -1,8 +1,8 @@
 #include "screens/debug/logs/DebugScreenMediator.h"
 
 #include "base/files/FileUtils.h"
+#include "base/log/Attempt.h"
 #include "base/log/FileLogger.h"
-#include "base/log/Log.h"
 #include "base/log/Stringify.h"
 #include "device/ISystem.h"
 #include "engine/display/Stage2D.h"
@@ -16,7 +16,8 @@ namespace qm {
 void DebugScreenMediator::initialize() {
     listen(view(), DebugScreen::EVENT_CLEAR_LOG, [this] { view_clearLogHandler(); });
     info("SYSTEM INFO", stringify(systemInfo()));
-    view().setLog(FileUtils::readUTFBytesFromFile(FileLogger::instance().outputFile()));
+    attempt("The log can't be read",
+            [this] { view().setLog(FileUtils::readUTFBytesFromFile(FileLogger::instance().outputFile())); });
 }
 
 /// Every key is there on every device, so that two logs can be compared; what a device does not tell is empty.

@@ -1,6 +1,6 @@
 #include "screens/debug/maps/MapScreenMediator.h"
 
-#include "base/loop/RunLoop.h"
+#include "base/log/Attempt.h"
 #include "model/map/MapModel.h"
 #include "model/map/PathSignals.h"
 #include "model/map/user/MapFileSignals.h"
@@ -41,7 +41,7 @@ void MapScreenMediator::destroy() {
     _location.stop(*this);
     if (_map && !_removed) {
         // The screen goes whether or not the disk takes the file.
-        RunLoop::guarded([this] { _saveMapSignal.send(_map); });
+        attempt("The map can't be saved", [this] { _saveMapSignal.send(_map); });
     }
 }
 
@@ -70,7 +70,7 @@ void MapScreenMediator::view_calculatePathHandler() {
 
 void MapScreenMediator::view_removeMapHandler() {
     _removed = true;
-    _removeMapSignal.send(_map);
+    attempt("The map's file can't be removed", [this] { _removeMapSignal.send(_map); });
 }
 
 void MapScreenMediator::location_updatedHandler(const GeoLocationUpdateData& fix) {

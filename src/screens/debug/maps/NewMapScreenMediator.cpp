@@ -1,6 +1,7 @@
 #include "screens/debug/maps/NewMapScreenMediator.h"
 
 #include "base/files/FileUtils.h"
+#include "base/log/Attempt.h"
 #include "engine/gpu/BitmapCodec.h"
 #include "model/map/MapVO.h"
 #include "model/map/user/MapFileSignals.h"
@@ -21,11 +22,14 @@ void NewMapScreenMediator::initialize() {
 
 void NewMapScreenMediator::view_createMapHandler(const std::shared_ptr<MapVO>& map, const Bitmap& picture) {
     map->name = _mapsService.getNextName(_("Map"));
-    FileUtils::writeByteArrayToFile(BitmapCodec::encodePng(picture, BitmapCodec::Compression::FAST),
-                                    MapFiles::picture(_mapsDir, map->name));
     map->imageURL = MapFiles::pictureURL(_mapsDir, map->name);
     _mapsService.addMap(map);
-    _saveMapSignal.send(map);
+    // A map that the disk does not take lasts until the app ends.
+    attempt("The map can't be saved", [&] {
+        FileUtils::writeByteArrayToFile(BitmapCodec::encodePng(picture, BitmapCodec::Compression::FAST),
+                                        MapFiles::picture(_mapsDir, map->name));
+        _saveMapSignal.send(map);
+    });
     view().goBack();
 }
 
