@@ -9,7 +9,7 @@ namespace qm {
 namespace {
 
 constexpr int STRETCHES_A_ROUND = 4;
-constexpr int EVENTS_A_STRETCH = 150;
+constexpr int EVENTS_A_STRETCH = 250;
 
 struct SavedState {
     const char* name;
@@ -69,6 +69,7 @@ TEST_P(Abuse, NothingBreaksAndThereIsAlwaysAWayHome) {
         phone.relaunch();
 
         Monkey monkey(phone, dice, inPark);
+        monkey.takesScreenshots = dice.oneIn(20);
         for (int stretch = 0; stretch < STRETCHES_A_ROUND; ++stretch) {
             monkey.play(EVENTS_A_STRETCH);
             monkey.goHome();

@@ -27,7 +27,7 @@ const Monkey::Deed Monkey::DEEDS[] = {
     {70, &Monkey::drag},           {40, &Monkey::strayTouch},    {15, &Monkey::pressBack},
     {20, &Monkey::useKeyboard},    {10, &Monkey::zoom},          {25, &Monkey::leaveForAWhile},
     {1, &Monkey::relaunch},        {60, &Monkey::sendFix},       {8, &Monkey::switchLocation},
-    {60, &Monkey::turn},           {2, &Monkey::useTheGpu},      {15, &Monkey::changeWhatTheDeviceAnswers},
+    {60, &Monkey::turn},           {4, &Monkey::useTheGpu},      {15, &Monkey::changeWhatTheDeviceAnswers},
 };
 
 void Monkey::play(int events) {
@@ -111,7 +111,7 @@ GeoPosition Monkey::somewhere() {
 
 /// Mostly shorter than a transition.
 void Monkey::pause() {
-    _phone.wait(_dice.between(0, _dice.oneOf({0.0, 0.0, 0.05, 0.05, 0.3, 0.3, 0.6, 1.5})));
+    _phone.wait(_dice.between(0, _dice.oneOf({0.0, 0.0, 0.0, 0.05, 0.05, 0.1, 0.3, 1.0})));
 }
 
 void Monkey::tap() {
@@ -220,7 +220,9 @@ void Monkey::useTheGpu() {
     if (_dice.oneIn(4)) {
         _phone.loseGpuContext();
     }
-    _phone.screenshot();
+    if (takesScreenshots) {
+        _phone.screenshot();
+    }
 }
 
 void Monkey::playWell() {
@@ -279,7 +281,7 @@ void Monkey::runForTheStar() {
     RunnerPlayer player(_phone);
     const Weak<RunnerGameScreen> screen = player.screen();
     _phone.tapAt(RunnerPlayer::THUMB);
-    player.playUntil([&, seconds = _dice.oneOf({2.0, 5.0, 100.0})]() mutable {
+    player.playUntil([&, seconds = _dice.oneIn(25) ? 100 : _dice.between(0, 1)]() mutable {
         return (seconds -= FRAME_SECONDS) < 0 || !screen || !screen->isActive() || !screen->world() ||
                !screen->onBackButtonTriggered() || (std::fmod(seconds, 1) < FRAME_SECONDS && _phone.sees("SHARE"));
     });

@@ -23,6 +23,9 @@ public:
     /// How many events each screen has had, by the id of the innermost one.
     const std::map<std::string, int>& eventsByScreen() const { return _eventsByScreen; }
 
+    /// One picture costs as much time as hundreds of events.
+    bool takesScreenshots = false;
+
 private:
     struct Deed {
         int weight;
