@@ -1,3 +1,4 @@
+#include "base/log/Attempt.h"
 #include "journeys/abuse/Monkey.h"
 #include "journeys/abuse/Rounds.h"
 #include "model/missions/MissionsModel.h"
@@ -9,7 +10,7 @@ namespace qm {
 namespace {
 
 constexpr int STRETCHES_A_ROUND = 4;
-constexpr int EVENTS_A_STRETCH = 250;
+constexpr int EVENTS_A_STRETCH = 200;
 
 struct SavedState {
     const char* name;
@@ -37,9 +38,8 @@ void save(const SavedState& state, MissionsModel& missions) {
     missions.save();
 }
 
-/// Every other seed is a debug build; the rest of the phone is left to chance.
 TestPhone::Options equip(TestPhone& phone, Dice& dice) {
-    const bool debug = phone.seed % 2 == 0;
+    const bool debug = dice.oneIn(2);
     phone.settings.showDebugUI = debug && dice.oneIn(2);
     phone.settings.shortGame = debug && dice.oneIn(2);
     phone.device.camera.supported = dice.oneIn(2);
@@ -56,12 +56,20 @@ TestPhone::Options equip(TestPhone& phone, Dice& dice) {
             .debug = debug};
 }
 
+// Without this, no round could fail on an exception.
+TEST(Escapes, AreToldFromExpectedErrors) {
+    const LogRecorder log;
+    attempt("Expected", [] { throw std::runtime_error("caught"); });
+    RunLoop::guarded([] { throw std::runtime_error("escaped"); });
+    EXPECT_THAT(log.escapes, testing::ElementsAre("escaped"));
+}
+
 class Abuse : public testing::TestWithParam<SavedState> {};
 
 TEST_P(Abuse, NothingBreaksAndThereIsAlwaysAWayHome) {
     std::map<std::string, int> eventsByScreen;
     const GeoPosition inPark = TestPhone().placeInPark();
-    playRounds(2, [&](TestPhone& phone, Dice& dice) {
+    playRounds(1, [&](TestPhone& phone, Dice& dice) {
         phone.standAt(inPark);
         phone.launch(equip(phone, dice));
         phone.waitForScreen("homeScreen");

@@ -68,7 +68,7 @@ void Monkey::goHome() {
 void Monkey::stepTowardsHome() {
     if (hasBackKey() && _dice.oneIn(2)) {
         _phone.pressBack();
-    } else if (_dice.oneIn(4) || !tapOneOf({TextureName::BACK_BUTTON, "Back", "Cancel", "OK"})) {
+    } else if (_dice.oneIn(4) || !tapOneOf({TextureName::BACK_BUTTON, "Back", "Close", "Cancel", "OK"})) {
         _phone.tapAt(somethingVisible());
     }
 }
