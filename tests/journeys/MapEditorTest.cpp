@@ -2,6 +2,7 @@
 #include "journeys/DebugJourney.h"
 #include "model/map/MapModel.h"
 #include "model/map/user/MapsService.h"
+#include "model/settings/CompassGameSettingsVO.h"
 #include "screens/debug/compass/CompassDebugLayer.h"
 #include "support/Visitor.h"
 #include "widgets/map/MapRenderer.h"
@@ -154,6 +155,15 @@ TEST_F(MapEditor, CreateWaitsForTheSatelliteMapAndAsksForOneSnapshot) {
     phone.fix(phone.placeInPark());
     EXPECT_EQ(satellite.snapshotRequests, 1);
     EXPECT_FALSE(satellite.marker);
+}
+
+TEST_F(MapEditor, AnImpossibleDataScaleMakesNoMap) {
+    phone.get<CompassGameSettingsVO>().defaultMapDataScale = -2;
+    openTool("Maps", "maps");
+    expectError("No map can be made");
+    phone.tap("+", "Create", "Back");
+    phone.waitForScreen("maps");
+    EXPECT_FALSE(phone.sees("Map"));
 }
 
 TEST_F(MapEditor, MapsAreListedAsInADictionaryAndAFailedSaveIsOnlyLogged) {

@@ -91,7 +91,8 @@ TEST_F(HarshStorage, AKillWhileAReplyIsKeptLeavesTheOldReplyOrTheNew) {
     phone.launch();
     phone.waitUntil([&] { return phone.device.http.requests.size() == 2; });
 
-    const Value left = firstChangeLeftByAKill([&] { phone.wait(0.1); }, [&] { return FileUtils::readJSONFromFile(kept); });
+    const Value left =
+        firstChangeLeftByAKill([&] { phone.wait(0.1); }, [&] { return FileUtils::readJSONFromFile(kept); });
     EXPECT_EQ(left, FileUtils::readJSONFromFile(phone.device.system.folders.application / "data/hotspots.json"));
 }
 
@@ -111,7 +112,6 @@ TEST_F(HarshStorage, WithNowhereToWriteAMissionIsPlayedAllTheSame) {
 TEST_F(HarshStorage, WithNowhereToWriteTheDebugToolsGoOn) {
     putAFileInPlaceOfTheStorage();
     expectError(storage.string());
-    expectError("No file of this device");
     launchToHome({.debug = true, .realStore = true});
     phone.tapPicture(TextureName::MENU_BUTTON);
     phone.tap("Logs", "Clear");

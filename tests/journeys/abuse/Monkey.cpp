@@ -23,11 +23,11 @@ constexpr int MOST_STEPS_HOME = 200;
 } // namespace
 
 const Monkey::Deed Monkey::DEEDS[] = {
-    {250, &Monkey::tap},           {350, &Monkey::playWell},     {40, &Monkey::tapTwoThings},
-    {70, &Monkey::drag},           {40, &Monkey::strayTouch},    {15, &Monkey::pressBack},
-    {20, &Monkey::useKeyboard},    {10, &Monkey::zoom},          {25, &Monkey::leaveForAWhile},
-    {1, &Monkey::relaunch},        {60, &Monkey::sendFix},       {8, &Monkey::switchLocation},
-    {60, &Monkey::turn},           {4, &Monkey::useTheGpu},      {15, &Monkey::changeWhatTheDeviceAnswers},
+    {250, &Monkey::tap},        {350, &Monkey::playWell},  {40, &Monkey::tapTwoThings},
+    {70, &Monkey::drag},        {40, &Monkey::strayTouch}, {15, &Monkey::pressBack},
+    {20, &Monkey::useKeyboard}, {10, &Monkey::zoom},       {25, &Monkey::leaveForAWhile},
+    {1, &Monkey::relaunch},     {60, &Monkey::sendFix},    {8, &Monkey::switchLocation},
+    {60, &Monkey::turn},        {4, &Monkey::useTheGpu},   {15, &Monkey::changeWhatTheDeviceAnswers},
 };
 
 void Monkey::play(int events) {

@@ -1,5 +1,6 @@
 #include "screens/debug/maps/NewMapScreen.h"
 
+#include "base/log/Attempt.h"
 #include "model/map/MapVO.h"
 #include "model/settings/CompassGameSettingsVO.h"
 #include "screens/debug/maps/MapView.h"
@@ -47,7 +48,12 @@ void NewMapScreen::createButton_triggeredHandler() {
         return;
     }
     restoreOrientation();
-    const auto created = emptyMap(_map.mapBounds().size(), nativeMap->bounds(), _settings->defaultMapDataScale);
+    std::shared_ptr<MapVO> created;
+    const double dataScale = _settings->defaultMapDataScale;
+    const auto create = [&] { created = emptyMap(_map.mapBounds().size(), nativeMap->bounds(), dataScale); };
+    if (!attempt("No map can be made at this data scale", create)) {
+        return;
+    }
     _map.setUserPositionVisible(false);
     _snapshot = nativeMap->snapshotReady.addOnce(
         *this, [this, created](const Bitmap& picture) { createMapSignal.dispatch(created, picture); });
