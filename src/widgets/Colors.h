@@ -15,6 +15,8 @@ constexpr Color GRAY = 0x575756;
 constexpr Color BLUE = 0x295F77;
 constexpr Color GREEN = 0x006633;
 constexpr Color ORANGE = 0x892709;
+/// The line round everything in the pictures.
+constexpr Color INK = 0x3B2016;
 /// What an item or an animal casts on the ground.
 constexpr Color SHADOW = 0x1D1D1B;
 

@@ -9,10 +9,12 @@ from collections import Counter
 from pathlib import Path
 
 import numpy
+from PIL import Image, ImageDraw
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools"))
 
+from content import inflation
 from content.core import Build, ContentError
 from content.steps import meshes, sky
 
@@ -64,6 +66,15 @@ class MeshStep(unittest.TestCase):
                 thickness = positions[:, 2].max() / 2
                 torus = 2 * numpy.pi ** 2 * (size / 2 - thickness) * thickness ** 2
                 self.assertAlmostEqual(volume(positions, triangles) / torus, 1, delta=0.25)
+
+    def test_a_texture_loses_its_outer_ink_line_and_keeps_the_inner_ones(self):
+        drawing = Image.new("RGBA", (inflation.SIDE, inflation.SIDE))
+        pen = ImageDraw.Draw(drawing)
+        pen.ellipse((28, 28, 228, 228), "red", meshes.INK, 8)
+        pen.line((128, 80, 128, 180), meshes.INK, 4)
+        texture = inflation.texture(drawing, meshes.INK).convert("RGB")
+        self.assertEqual(texture.getpixel((28 + inflation.RIM_INSET, 128)), (255, 0, 0))
+        self.assertEqual(texture.getpixel((128, 128)), drawing.getpixel((128, 128))[:3])
 
     def test_the_cup_has_its_name_and_faces_outwards(self):
         files = {name: (ROOT / "content" / name).read_text() for name in ("meshes/cup.json", "meshes/cup.svg")}

@@ -4,7 +4,7 @@ Lengths are pixels of the drawing, which is `SIDE` pixels square.
 """
 
 import numpy
-from PIL import Image
+from PIL import Image, ImageColor
 from scipy import ndimage, sparse, spatial
 from scipy.sparse.linalg import spsolve
 
@@ -12,8 +12,10 @@ from .gltf import Mesh
 
 SIDE = 256
 NARROWEST_GAP = 4  # narrower gaps and notches are filled: triangles could not follow them
+INK_LINE = 13  # the thickest that a drawing's outer line gets
+INK_TOLERANCE = 24  # in each channel, of 255
 RIM_INSET = 3  # the rim lies inside the drawing's ink line
-STEEPEST_SLOPE = 2.1  # a steeper rim would smear the ink line all over the side
+STEEPEST_SLOPE = 2.1  # a steeper rim would smear the drawing's edge all over the side
 
 # Vertices lie on rings inside the rim, as (distance from it, spacing), then on a loose net.
 RIM_SPACING = 5.5
@@ -107,5 +109,13 @@ def inflate(image, plumpness):
 
 
 def texture(image, ink):
-    """The drawing on a ground of ink, which then shows wherever the mesh bridges a gap."""
-    return Image.alpha_composite(Image.new("RGBA", image.size, ink), image)
+    """The drawing with its colours run out over its outer ink line, which would be a seam round the mesh.
+
+    The scene draws that line instead. Parts that are all ink stay so, and so do gaps that the mesh bridges.
+    """
+    pixels = numpy.array(Image.alpha_composite(Image.new("RGBA", image.size, ink), image))
+    inky = abs(pixels[..., :3].astype(int) - ImageColor.getrgb(ink)).max(axis=2) < INK_TOLERANCE
+    near_edge = _depths(image) < INK_LINE - RIM_INSET
+    outer_line = near_edge & ndimage.binary_dilation(inky, iterations=2)
+    distances, (rows, columns) = ndimage.distance_transform_edt(outer_line, return_indices=True)
+    return Image.fromarray(numpy.where((distances <= INK_LINE + RIM_INSET)[..., None], pixels[rows, columns], pixels))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/graphics/Color.h"
 #include "base/lifetime/Owner.h"
 #include "engine/scene3d/Mesh.h"
 
@@ -9,6 +10,12 @@ namespace qm {
 /// Disposing the node takes it out of its scene.
 class MeshNode final : public Owner {
 public:
+    /// A line round the mesh's silhouette, from whichever side it is seen. Its width is in the scene's units.
+    struct Outline {
+        double width = 0;
+        Color color = 0x000000;
+    };
+
     explicit MeshNode(std::shared_ptr<const Mesh> mesh) : _mesh(std::move(mesh)) {}
 
     const Mesh& mesh() const { return *_mesh; }
@@ -20,6 +27,7 @@ public:
     /// About the vertical, in degrees.
     double rotationY = 0;
     double alpha = 1;
+    Outline outline;
 
 private:
     std::shared_ptr<const Mesh> _mesh;

@@ -1,5 +1,6 @@
 #include "engine/scene3d/MeshPainter.h"
 
+#include "engine/gpu/Rgba.h"
 #include "engine/scene3d/Camera3D.h"
 #include "engine/scene3d/MeshNode.h"
 #include "engine/scene3d/SubMesh.h"
@@ -17,11 +18,12 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 uniform mat4 modelView;
 uniform mat4 projection;
+uniform float swelling;
 out vec3 vNormal;
 out vec2 vUv;
 void main() {
-    gl_Position = projection * (modelView * vec4(position, 1.0));
-    vNormal = mat3(modelView) * normal;
+    vNormal = normalize(mat3(modelView) * normal);
+    gl_Position = projection * (modelView * vec4(position, 1.0) + vec4(vNormal * swelling, 0.0));
     vUv = uv;
 })";
 
@@ -32,6 +34,7 @@ const vec3 HALFWAY = normalize(TO_LIGHT + vec3(0.0, 0.0, -1.0));
 const float AMBIENT = 0.68, DIFFUSE = 0.42, GLINT = 0.22, GLOSS = 48.0;
 uniform sampler2D picture;
 uniform vec4 color;
+uniform vec4 ink;
 in vec3 vNormal;
 in vec2 vUv;
 out vec4 result;
@@ -40,7 +43,8 @@ void main() {
     float light = AMBIENT + DIFFUSE * max(dot(normal, TO_LIGHT), 0.0);
     float glint = GLINT * pow(max(dot(normal, HALFWAY), 0.0), GLOSS);
     vec4 texel = texture(picture, vUv);
-    result = vec4(min(texel.rgb * color.rgb * light + glint * texel.a, texel.a), texel.a) * color.a;
+    vec3 lit = min(texel.rgb * color.rgb * light + glint * texel.a, texel.a);
+    result = vec4(mix(lit, ink.rgb * texel.a, ink.a), texel.a) * color.a;
 })";
 
 glm::dmat4 placementOf(const MeshNode& node) {
@@ -66,6 +70,8 @@ void MeshPainter::draw(GpuContext& context, const Camera3D& camera, const MeshNo
         _modelView = _program.uniform("modelView");
         _projection = _program.uniform("projection");
         _color = _program.uniform("color");
+        _swelling = _program.uniform("swelling");
+        _ink = _program.uniform("ink");
     }
     setMatrix(_modelView, camera.viewMatrix() * placementOf(node));
     setMatrix(_projection, camera.projectionMatrix());
@@ -79,6 +85,21 @@ void MeshPainter::draw(GpuContext& context, const Camera3D& camera, const MeshNo
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
     drawSubMeshes(context, node);
+    if (node.outline.width > 0) {
+        drawOutline(context, node);
+    }
+}
+
+void MeshPainter::drawOutline(GpuContext& context, const MeshNode& node) const {
+    // The far side of a swollen copy, which the mesh hides but for its brim.
+    const Rgba ink = Rgba::from(node.outline.color);
+    glUniform1f(_swelling, static_cast<float>(node.outline.width));
+    glUniform4f(_ink, ink.red, ink.green, ink.blue, ink.alpha);
+    glCullFace(GL_FRONT);
+    drawSubMeshes(context, node);
+    glCullFace(GL_BACK);
+    glUniform1f(_swelling, 0);
+    glUniform4f(_ink, 0, 0, 0, 0);
 }
 
 void MeshPainter::drawSubMeshes(GpuContext& context, const MeshNode& node) const {

@@ -16,12 +16,15 @@ public:
     void draw(GpuContext& context, const Camera3D& camera, const MeshNode& node);
 
 private:
+    void drawOutline(GpuContext& context, const MeshNode& node) const;
     void drawSubMeshes(GpuContext& context, const MeshNode& node) const;
 
     ShaderProgram _program;
     int _modelView = -1;
     int _projection = -1;
     int _color = -1;
+    int _swelling = -1;
+    int _ink = -1;
 };
 
 } // namespace qm

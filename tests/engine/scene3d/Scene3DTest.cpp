@@ -151,6 +151,20 @@ TEST_F(Scene3D, AMeshIsDrawnWhereItIsProjectedUnmirroredAndBehindTheScreens) {
     EXPECT_EQ(picture().colorAt(65, 40), 0x0000FFU);
 }
 
+TEST_F(Scene3D, AnOutlineInksTheFarSideOfAMeshAndLeavesItsFaceAlone) {
+    MeshNode& card = view.addMesh(std::make_shared<Mesh>(cardFile()));
+    card.position = {0, 0, 500};
+    card.outline = {.width = 500, .color = 0x2040FF};
+    card.rotationY = 180;
+    // The card's far side is its face, which swelling moves twice as far away.
+    const Bitmap fromBehind = picture();
+    EXPECT_THAT(fromBehind.colorAt(47, 50), IsColor(0x2040FF));
+    EXPECT_EQ(fromBehind.colorAt(43, 50), 0x000000U);
+
+    card.rotationY = 0;
+    EXPECT_THAT(picture().colorAt(43, 50), IsColorNear(0xF00000, 20));
+}
+
 TEST_F(Scene3D, TheSkyShowsTheFaceThatThePhonePointsAt) {
     const glm::dmat4 towardFace[] = {holding(90, 0),  holding(-90, 0), holding(0, 90),
                                      holding(0, -90), holding(0, 0),   holding(180, 0)};

@@ -7,12 +7,15 @@
 #include "engine/scene3d/MeshLibrary.h"
 #include "services/Globals.h"
 #include "services/IDisplayLayers.h"
+#include "widgets/Colors.h"
 
 namespace qm {
 
 namespace {
 
 constexpr double FIELD_OF_VIEW = 90; // Degrees.
+/// Like the line round every picture, it sets an item off from whatever lies behind.
+constexpr MeshNode::Outline INK_LINE{.width = 8, .color = Colors::INK};
 
 SkyBox::Faces readSky() {
     const auto folder = Globals::device().system.directories().application / "assets/shared/sky";
@@ -56,6 +59,7 @@ void ItemScene::showItem(std::string_view meshName) {
     if (auto mesh = Globals::main().meshLibrary().getMesh(meshName)) {
         _itemNode = addMesh(std::move(mesh));
         _itemNode->alpha = _itemAlpha;
+        _itemNode->outline = INK_LINE;
     } else {
         error("Mesh not loaded", meshName);
     }
