@@ -243,7 +243,7 @@ TEST_F(MissionStory, TheSheriffsScreensGoBackHomeWithThePrizeUnused) {
 
 TEST_F(MissionStory, EveryPageFitsBetweenTheMenuAndTheCharacterInBothLanguages) {
     for (const char* language : {"en", "fr"}) {
-        launchToHome({.language = language, .screen = "750x1334@326"});
+        launchToHome({.language = language, .screen = "640x1136@326"});
         start();
         const double room = phone.sight().stageSize.y / 2 - boardLength();
         const auto bubble = makeOwned<SpeechBubble>();

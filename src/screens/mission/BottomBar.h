@@ -10,7 +10,7 @@ namespace qm {
 class Image;
 class Label;
 
-/// What the player should do next: a small tinted icon beside a wrapped text.
+/// What the player should do next: a small tinted icon beside a wrapped text, on a dark plate.
 class BottomBar final : public LayoutGroup {
 public:
     static constexpr std::string_view LABEL_FLAG = "label";

@@ -10,8 +10,9 @@ namespace {
 
 constexpr Rectangle SCALE_9_GRID{50, 28, 3, 3};
 constexpr Extent MIN_SIZE{50, 59};
-/// The label sits on the button's face, above its lip.
-constexpr Padding PADDING{.right = 16, .bottom = 5, .left = 16};
+/// The label sits on the button's face, above its lip and between its studs.
+constexpr Padding PADDING{.right = 18, .bottom = 5, .left = 18};
+/// The font's field is kept shorter than this, or the letters' outlines would merge into a slab.
 constexpr double OUTLINE_WIDTH = 6;
 
 Owned<Image> makeFace(std::string_view textureName) {

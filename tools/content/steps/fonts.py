@@ -1,7 +1,9 @@
 """content/fonts/fonts.json puts a free font behind each of the app's font names.
 
-An outline font is cut down to the characters that the app uses. A distance-field font may also be
-narrowed (`width`, a factor) and made heavier (`embolden`, in ems on each side of a stroke).
+An outline font is cut down to the characters that the app uses, and one whose letters are small for
+their size may be enlarged (`scale`, a factor). A distance-field font may be narrowed (`width`, a factor)
+and made heavier (`embolden`, in ems on each side of a stroke). Its `reach`, in pixels of the page, is how
+far the field goes from a letter's edge, and so the thickest that an outline can get.
 """
 
 import functools
@@ -27,7 +29,7 @@ NO_BREAK_SPACES = "\u00a0\u202f"  # drawn as a plain space, whatever the font ha
 
 # In pixels of a distance-field page.
 SIZE = 48
-DISTANCE_RANGE = 28  # from value 0 to value 1: an outline can be over a quarter of an em thick
+USUAL_REACH = 14  # over a quarter of an em
 LINE_HEIGHT = 55
 CAPITALS_MIDDLE = 27  # capitals sit in the middle of the line, so labels look centred on their buttons
 PAGE_SIDE = 1024
@@ -75,7 +77,7 @@ def characters(source, name):
     return _characters_of(_locate(path, catalogue, font))
 
 
-def make_outline_font(file):
+def make_outline_font(file, scale):
     font = TTFont(file, recalcTimestamp=False)
     options = subset.Options(layout_features=["kern"], legacy_kern=True, hinting=False, desubroutinize=True,
                              name_IDs=["*"], notdef_outline=True)
@@ -86,17 +88,18 @@ def make_outline_font(file):
     for table in font["cmap"].tables:
         if table.isUnicode():
             table.cmap.update({ord(space): table.cmap[ord(" ")] for space in NO_BREAK_SPACES})
+    font["head"].unitsPerEm = round(font["head"].unitsPerEm / scale)
     output = io.BytesIO()
     font.save(output)
     return output.getvalue()
 
 
-def _distance_field(font, character, width, embolden):
+def _distance_field(font, character, width, embolden, reach):
     """A glyph's field, and where its corner lies from the pen, in page pixels. None for a blank."""
     left, top, right, bottom = font.getbbox(character, anchor="ls")
     if character.isspace() or right <= left or bottom <= top:
         return None
-    margin = DISTANCE_RANGE / 2 + embolden
+    margin = reach + embolden
     x0, x1 = math.floor(left * width / OVERSAMPLING - margin), math.ceil(right * width / OVERSAMPLING + margin)
     y0, y1 = math.floor(top / OVERSAMPLING - margin), math.ceil(bottom / OVERSAMPLING + margin)
     size = ((x1 - x0) * OVERSAMPLING, (y1 - y0) * OVERSAMPLING)
@@ -110,7 +113,7 @@ def _distance_field(font, character, width, embolden):
     distance = numpy.where(inside, ndimage.distance_transform_edt(inside) - 0.5,
                            0.5 - ndimage.distance_transform_edt(~inside))
     distance = distance.reshape(y1 - y0, OVERSAMPLING, x1 - x0, OVERSAMPLING).mean(axis=(1, 3)) / OVERSAMPLING
-    values = numpy.clip(0.5 + (distance + embolden) / DISTANCE_RANGE, 0, 1)
+    values = numpy.clip(0.5 + (distance + embolden) / (2 * reach), 0, 1)
     return Image.fromarray(numpy.round(values * 255).astype(numpy.uint8)), x0, y0
 
 
@@ -124,14 +127,14 @@ def _kerning(font, advances, scale):
                 yield f'<kerning first="{ord(first)}" second="{ord(second)}" amount="{amount}"/>'
 
 
-def make_distance_field_font(name, file, width, embolden):
+def make_distance_field_font(name, file, width, embolden, reach):
     """The BMFont XML and its page. The page is grey: the same field in all three channels."""
     font = ImageFont.truetype(str(file), SIZE * OVERSAMPLING)
     embolden *= SIZE
     advances = {character: font.getlength(" " if character.isspace() else character)
                 for character in sorted(_characters_of(file))}
     fields = {character: field for character in advances
-              if (field := _distance_field(font, character, width, embolden))}
+              if (field := _distance_field(font, character, width, embolden, reach))}
     layout, = packing.pack({character: field[0].size for character, field in fields.items()}, PAGE_SIDE)
     base = round(CAPITALS_MIDDLE - font.getbbox("H", anchor="ls")[1] / OVERSAMPLING / 2)
 
@@ -144,12 +147,12 @@ def make_distance_field_font(name, file, width, embolden):
                       f'xoffset="{left + round(embolden)}" yoffset="{base + top}" '
                       f'xadvance="{round(advance * width / OVERSAMPLING + 2 * embolden)}" page="0" chnl="15"/>')
     kernings = list(_kerning(font, advances, width / OVERSAMPLING))
-    padding = ",".join([str(DISTANCE_RANGE // 2)] * 4)
+    padding = ",".join([str(reach)] * 4)
     lines = ["<font>",
              f'<info face="{name}" size="{SIZE}" unicode="1" smooth="1" padding="{padding}"/>',
              f'<common lineHeight="{LINE_HEIGHT}" base="{base}" scaleW="{page.width}" scaleH="{page.height}" pages="1"/>',
              f'<pages><page id="0" file="{name}.png"/></pages>',
-             f'<distanceField fieldType="msdf" distanceRange="{DISTANCE_RANGE}"/>',
+             f'<distanceField fieldType="msdf" distanceRange="{2 * reach}"/>',
              f'<chars count="{len(glyphs)}">', *glyphs, "</chars>",
              f'<kernings count="{len(kernings)}">', *kernings, "</kernings>",
              "</font>\n"]
@@ -159,11 +162,12 @@ def make_distance_field_font(name, file, width, embolden):
 def build(build):
     path, catalogue = _catalogue(build.source)
     with blame(path):
-        outlines = {f"fonts/{name}.ttf": Job(path, make_outline_font, _locate(path, catalogue, font))
+        outlines = {f"fonts/{name}.ttf": Job(path, make_outline_font, _locate(path, catalogue, font),
+                                             font.get("scale", 1))
                     for name, font in catalogue["outline"].items()}
         fields = {f"assets/shared/{font['folder']}/fonts/{name}":
                   Job(path, make_distance_field_font, name, _locate(path, catalogue, font), font.get("width", 1),
-                      font.get("embolden", 0))
+                      font.get("embolden", 0), font.get("reach", USUAL_REACH))
                   for name, font in catalogue["distanceField"].items()}
         credits = [f"{name}, by {family['author']}: {family['licence']}\n"
                    for name, family in catalogue["families"].items()]

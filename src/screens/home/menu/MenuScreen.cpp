@@ -17,7 +17,7 @@ namespace {
 /// Leaves room for the logo above the board.
 constexpr double BOARD_DROP = 35;
 /// The logo takes the top plank, and each entry of a release build one of the others.
-constexpr Padding BOARD_PADDING{67, 22, 15, 12};
+constexpr Padding BOARD_PADDING{67, 22, 25, 12};
 constexpr double LOGO_OVERLAP = 58;
 constexpr double CHAIN_INSET = 62;
 constexpr double CHAIN_OVERLAP = 14;

@@ -1,6 +1,7 @@
 #include "screens/mission/compass/CompassCalibrationPopUp.h"
 
 #include "engine/display/MovieClip.h"
+#include "engine/ui/theme/RoundedBox.h"
 #include "services/assets/Assets.h"
 #include "services/locale/Translate.h"
 #include "widgets/Colors.h"
@@ -15,6 +16,10 @@ namespace {
 /// What the card's picture has beyond the card, on the right and below.
 constexpr double BACKGROUND_OVERHANG = 10;
 constexpr double MARGIN = 20;
+/// A sheet under the black words and the pictures, which the dark wood would swallow.
+constexpr RoundedBox::Look PAPER{
+    .radius = 14, .topColor = 0xFBECCB, .bottomColor = 0xFBECCB, .borderWidth = 1.5, .borderColor = Colors::INK};
+constexpr Rectangle PAPER_AREA{16, 118, 248, 196};
 constexpr double HAND_FPS = 4;
 constexpr double PICTURE_SCALE = 0.8;
 
@@ -34,6 +39,11 @@ void CompassCalibrationPopUp::addBackground() {
     auto& background = add<Image>(Assets::getTexture(TextureName::POP_UP_BACKGROUND1));
     background.setFilter({.shadow = DropShadow{}});
     setSize(background.width() - BACKGROUND_OVERHANG, background.height() - BACKGROUND_OVERHANG);
+
+    auto& paper = add<RoundedBox>(PAPER);
+    paper.setPosition(PAPER_AREA.x, PAPER_AREA.y);
+    paper.setWidth(PAPER_AREA.width);
+    paper.setHeight(PAPER_AREA.height);
 }
 
 void CompassCalibrationPopUp::addTexts() {

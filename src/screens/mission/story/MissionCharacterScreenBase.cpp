@@ -7,6 +7,7 @@
 #include "screens/mission/story/SpeechBubble.h"
 #include "services/assets/Assets.h"
 #include "services/locale/Translate.h"
+#include "widgets/Colors.h"
 #include "widgets/Fonts.h"
 #include "widgets/TextureName.h"
 #include "widgets/buttons/QMButton.h"
@@ -20,6 +21,8 @@ constexpr double BACKGROUND_BLEED = 50;
 constexpr double PIRATE_OFFSET = -50;
 constexpr double BUTTON_WIDTH = 100;
 constexpr DistanceFieldStyle::Shadow BUTTON_SHADOW{.offset = {0, 2}, .alpha = 0.4};
+/// On a narrow phone the label lies over the character.
+constexpr DistanceFieldStyle::Outline BUTTON_OUTLINE{.width = 2, .color = Colors::INK};
 
 } // namespace
 
@@ -69,8 +72,8 @@ void MissionCharacterScreenBase::initialize() {
 
     _continueButton = &place<QMButton>({.right = 20, .bottom = 20});
     _continueButton->setWidth(BUTTON_WIDTH);
-    _continueButton->setLabelFactory(
-        bitmapTextFactory({.font = Fonts::SUBACCUZ_REGULAR, .size = 20}, {.shadow = BUTTON_SHADOW}));
+    _continueButton->setLabelFactory(bitmapTextFactory({.font = Fonts::SUBACCUZ_REGULAR, .size = 20},
+                                                       {.shadow = BUTTON_SHADOW, .outline = BUTTON_OUTLINE}));
     listen(*_continueButton, Event::TRIGGERED, [this] { continueButton_triggeredHandler(); });
 }
 
