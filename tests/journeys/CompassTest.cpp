@@ -146,6 +146,17 @@ TEST_F(CompassWalk, APoorFixIsToldBeforeAStrayAndBothBeforeTheDistance) {
     EXPECT_EQ(phone.device.vibrator.vibrations, vibrations + 3);
 }
 
+TEST_F(CompassWalk, TheLongestMessageStaysOnTheNarrowestScreen) {
+    launchToHome({.screen = "640x1136@326"});
+    layOutPark(DUE_NORTH);
+    openCompass();
+    phone.standAt(placeOf({ROAD_COLUMN, 290}), 25);
+    phone.wait(10);
+    arrowAtHeading(0);
+    const Sight::Thing message = phone.text("Low GPS precision!\nMake sure to follow the park roads");
+    EXPECT_LT(message.object->globalBounds().right(), 0.95 * phone.sight().stageSize.x);
+}
+
 TEST_F(CompassWalk, LeavingTheParkOrSwitchingLocationOffEndsTheMissionAndKeepsItsItems) {
     const std::pair<const char*, std::function<void()>> endings[] = {
         {"go back to the park", [this] { phone.standAt(walked(visitor.position(), 180, 2000)); }},

@@ -8,6 +8,8 @@
 #include "widgets/Stage2DUtils.h"
 #include "widgets/labels/DistanceFieldBitmapLabel.h"
 
+#include <algorithm>
+
 namespace qm {
 
 namespace {
@@ -38,7 +40,6 @@ void BottomBar::initialize() {
     text.setDropShadowEnabled(true);
     text.setDropShadow(SHADOW);
     text.setWordWrap(true);
-    text.setMaxSize({TEXT_MAX_WIDTH, INFINITE});
     _text = &text;
 }
 
@@ -53,6 +54,13 @@ void BottomBar::draw() {
     if (isInvalid(ICON_COLOR_FLAG)) {
         _icon->setColor(_iconColor);
     }
+}
+
+Extent BottomBar::arrange(const SizeLimits& limits) {
+    // On a narrow phone the text must wrap sooner, or it would run off the screen.
+    const double room = limits.resolve({INFINITE, 0}).width - PADDING.left - _icon->width() - GAP - PADDING.right;
+    _text->setMaxSize({std::min(TEXT_MAX_WIDTH, room), INFINITE});
+    return LayoutGroup::arrange(limits);
 }
 
 } // namespace qm

@@ -28,6 +28,7 @@ public:
 private:
     void initialize() override;
     void draw() override;
+    Extent arrange(const SizeLimits& limits) override;
 
     std::string _label;
     std::string _iconTexture;
