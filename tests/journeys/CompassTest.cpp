@@ -153,7 +153,7 @@ TEST_F(CompassWalk, TheLongestMessageStaysOnTheNarrowestScreen) {
     phone.standAt(placeOf({ROAD_COLUMN, 290}), 25);
     phone.wait(10);
     arrowAtHeading(0);
-    const Sight::Thing message = phone.text("Low GPS precision!\nMake sure to follow the park roads");
+    const Sight::Thing message = phone.text("Low GPS precision! !\nMake sure to follow the park roads");
     EXPECT_LT(message.object->globalBounds().right(), 0.95 * phone.sight().stageSize.x);
 }
 
