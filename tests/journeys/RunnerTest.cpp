@@ -167,6 +167,30 @@ TEST_F(Runner, TheGameLastsOneTrackWhateverTheSoundSwitchAndTheTimeInTheBackgrou
     EXPECT_TRUE(phone.seesPicture(TextureName::TURN_SOUND_OFF_BUTTON));
 }
 
+TEST_F(Runner, ATouchThatTheBackgroundTakesAwayNeitherJumpsNorSlidesOn) {
+    openFarWest();
+    player.start();
+    const Hero& hero = player.screen().world()->hero();
+    // Taken away while it could still be a tap, and in the middle of a slide.
+    for (const double heldSeconds : {0.1, 1.0}) {
+        SCOPED_TRACE(heldSeconds);
+        phone.waitUntil([&] { return hero.playerIsOnFloor() && hero.body().velocity().x > 100; });
+        phone.touch(TouchPhase::BEGAN, RunnerPlayer::THUMB);
+        phone.wait(heldSeconds);
+        ASSERT_TRUE(hero.sliding());
+        phone.goToBackground();
+        phone.returnToForeground();
+        phone.wait(0.5);
+        EXPECT_EQ(timesPlayed("JUMP"), 0);
+        EXPECT_FALSE(hero.sliding());
+        EXPECT_FALSE(isPlaying("SLIDE"));
+        EXPECT_TRUE(hero.playerIsOnFloor());
+        EXPECT_GT(hero.body().velocity().x, 100);
+    }
+    phone.tapAt(RunnerPlayer::THUMB);
+    EXPECT_EQ(timesPlayed("JUMP"), 1);
+}
+
 TEST_F(Runner, TheWayBackIsClosedDuringTheTallyAndASlideEndsWithItsTouch) {
     phone.device.socialNetwork.supported = false;
     openFarWest();

@@ -194,7 +194,10 @@ void RunnerGameScreen::background_touchHandler(const TouchEvent& touch) {
     if (!_world || touch.phase == TouchPhase::MOVED) {
         return;
     }
-    if (_gameStarted) {
+    if (_gameStarted && touch.phase == TouchPhase::CANCELLED) {
+        // The system took the finger away, on its way to the background or to a gesture of its own: that is no tap.
+        _world->cancelTouch();
+    } else if (_gameStarted) {
         // The results take every new touch, but one that is under way still ends here, and a slide with it.
         _world->setFingerDown(touch.phase == TouchPhase::BEGAN);
     } else if (touch.phase == TouchPhase::ENDED) {

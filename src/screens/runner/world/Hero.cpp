@@ -94,6 +94,11 @@ void Hero::setFingerDown(bool down) {
     }
 }
 
+void Hero::cancelTouch() {
+    _fingerIsDown = false;
+    stopSliding();
+}
+
 void Hero::jump() {
     stopSliding();
     if (std::exchange(_playerIsOnFloor, false)) {

@@ -38,6 +38,9 @@ public:
 
     void run();
     void setFingerDown(bool down);
+    /// The finger is gone without having been lifted, as when the app leaves the screen: a slide ends, and he does not
+    /// jump.
+    void cancelTouch();
     void jump();
     void startSliding();
     void stopSliding();

@@ -87,6 +87,12 @@ void RunnerGame::setFingerDown(bool down) {
     }
 }
 
+void RunnerGame::cancelTouch() {
+    if (!_dead) {
+        _hero->cancelTouch();
+    }
+}
+
 void RunnerGame::endGame() {
     // The music may run out while the screen of a lost game is leaving.
     if (_dead) {

@@ -34,6 +34,8 @@ public:
     void run();
     /// The one control of the game; see `Hero`.
     void setFingerDown(bool down);
+    /// For a touch that the system took away, which is no tap.
+    void cancelTouch();
     /// For when the music has ended: clears the level, completes the statistics and places the sheriff star.
     void endGame();
 
