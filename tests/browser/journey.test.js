@@ -109,6 +109,17 @@ async function aimAtItem(phone) {
     assert.fail('Turning the phone does not bring the item into view');
 }
 
+/** Puts a finger on the screen, and has the browser take the touch back, as for a gesture of its own. */
+async function pressAndCancel(phone, place) {
+    const input = await phone.context.newCDPSession(phone.page);
+    const send = (type, ...touchPoints) => input.send('Input.dispatchTouchEvent', {type, touchPoints});
+    await send('touchStart', place);
+    const pressed = await phone.wait(0.1);
+    await send('touchCancel');
+    await input.detach();
+    return pressed;
+}
+
 function showsCameraUpright(phone, screenshot) {
     return phone.until('the camera picture', async () =>
         String(await phone.coloursAt(screenshot, CORNERS)) === String(Object.values(SCENE)), 0.05);
@@ -177,6 +188,19 @@ journey('An Android visitor catches an item, finds it again offline, and starts 
     await phone.screenshot('runner');
     // Sound plays on real time, and each refresh decodes more of it.
     await phone.untilPage('the music', () => (refresh(), secondsOfSound > 2));
+
+    // A touch that the browser takes back ends the hero's slide, and is no tap.
+    await phone.until('the hero on the floor', sight => sight.picture(/^JedrowRun/));
+    assert.ok((await pressAndCancel(phone, {x: 180, y: 400})).picture(/^JedrowSlide/));
+    let sight;
+    for (let glances = 0; glances < 10; ++glances) {
+        sight = await phone.wait(0.1);
+        assert.ok(!sight.picture(/^JedrowJump/), 'The hero jumped');
+    }
+    // Had the finger stayed down, he would still lie in the slide.
+    assert.ok(sight.picture(/^JedrowRun/), 'The hero has not got up');
+    await phone.tapAt({x: 180, y: 400});
+    assert.ok((await phone.wait(0.1)).picture(/^JedrowJump/), 'A tap is a jump');
     await phone.goBack();
     await phone.waitForScreen('missionSelector');
 });
