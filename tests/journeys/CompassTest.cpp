@@ -3,6 +3,7 @@
 #include "model/map/MapModel.h"
 #include "model/settings/CompassGameSettingsVO.h"
 #include "screens/mission/compass/Vibration.h"
+#include "services/geolocation/IGeoLocationService.h"
 #include "support/MissionJourney.h"
 #include "widgets/TextureName.h"
 
@@ -184,6 +185,28 @@ TEST_F(CompassWalk, LeavingTheParkOrSwitchingLocationOffEndsTheMissionAndKeepsIt
         relaunchToHome();
         EXPECT_EQ(mission(MissionId::FARWEST).itemsCollected(), ++caught);
     }
+}
+
+TEST_F(CompassWalk, AFixWithoutAPlaceOrAnAccuracyIsPassedOverAndTheWalkGoesOn) {
+    launchToHome();
+    openCompass();
+    phone.loseSignal();
+    const IGeoLocationService& location = phone.get<IGeoLocationService>();
+    const GeoPosition known{.latitude = location.lastLatitude(), .longitude = location.lastLongitude()};
+    const int writes = phone.device.store.writes;
+    const std::size_t events = phone.device.socialNetwork.events.size();
+
+    phone.fix({.latitude = NOT_A_NUMBER, .longitude = NOT_A_NUMBER});
+    phone.fix(walked(known, 0, 20), INFINITE);
+    phone.wait(5);
+    EXPECT_FALSE(phone.mentions("go back to the park"));
+    EXPECT_EQ(location.lastLatitude(), known.latitude);
+    EXPECT_EQ(location.lastLongitude(), known.longitude);
+    EXPECT_EQ(phone.device.store.writes, writes);
+    EXPECT_EQ(phone.device.socialNetwork.events.size(), events);
+
+    visitor.followCompass();
+    EXPECT_TRUE(phone.isOnScreen("beforeCatchItem"));
 }
 
 TEST_F(CompassWalk, AnUnreachableCheckPointLeavesThePlayerWaitingUntilTheyHaveWalkedEnough) {

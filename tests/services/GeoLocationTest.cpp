@@ -9,6 +9,7 @@
 namespace qm {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 
 class GeoLocation : public testing::Test {
@@ -84,13 +85,42 @@ TEST_P(EitherBackEnd, ListenersFindTheFixStoredAndGetItsWorseAccuracy) {
     });
     start.send(compass);
     sensor.send({.latitude = 48, .longitude = 2, .horizontalAccuracy = 5, .verticalAccuracy = 12});
-    sensor.send({.latitude = 49, .longitude = 3, .horizontalAccuracy = 5, .verticalAccuracy = NOT_A_NUMBER});
+    sensor.send({.latitude = 49, .longitude = 3, .horizontalAccuracy = 5, .verticalAccuracy = 3});
     EXPECT_THAT(fixes, ElementsAre("GeoLocationUpdateData{longitude=2,latitude=48,accuracy=12}",
-                                   "GeoLocationUpdateData{longitude=3,latitude=49,accuracy=NaN}"));
+                                   "GeoLocationUpdateData{longitude=3,latitude=49,accuracy=5}"));
 
     stop.send(compass);
     start.send(compass);
     EXPECT_EQ(fixes.size(), GetParam() ? 3u : 2u) << "only the native kit repeats its last fix";
+}
+
+TEST_P(EitherBackEnd, AFixWithoutAPlaceOrAnAccuracyIsNeitherKeptNorSentAndIsToldOfOnce) {
+    const LocationFix good{.latitude = 48, .longitude = 2, .horizontalAccuracy = 5, .verticalAccuracy = 5};
+    const LogRecorder log;
+    start.send(compass);
+    sensor.send(good);
+    for (double LocationFix::*field : {&LocationFix::latitude, &LocationFix::longitude,
+                                       &LocationFix::horizontalAccuracy, &LocationFix::verticalAccuracy}) {
+        for (const double value : {NOT_A_NUMBER, INFINITE, -INFINITE}) {
+            LocationFix bad = good;
+            bad.latitude = 49;
+            bad.*field = value;
+            sensor.send(bad);
+        }
+    }
+    EXPECT_EQ(service->lastLatitude(), 48);
+    EXPECT_EQ(service->lastLongitude(), 2);
+    EXPECT_THAT(fixes, ElementsAre("GeoLocationUpdateData{longitude=2,latitude=48,accuracy=5}"));
+    EXPECT_EQ(log.warnings.size(), 1u);
+
+    stop.send(compass);
+    start.send(compass);
+    EXPECT_THAT(fixes, Each("GeoLocationUpdateData{longitude=2,latitude=48,accuracy=5}"))
+        << "the native kit repeats the last good fix";
+
+    sensor.send(good);
+    sensor.send({.latitude = NOT_A_NUMBER});
+    EXPECT_EQ(log.warnings.size(), 2u) << "a good fix ends the silence";
 }
 
 TEST_F(GeoLocation, TheRuntimeBackEndReportsPermissionAndTheSwitchToThoseWaiting) {

@@ -5,12 +5,20 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace qm {
 
 namespace {
 
 constexpr double UPDATE_INTERVAL_MILLISECONDS = 1000;
+
+/// Such a fix is no place at all: no map holds it, and a glide towards it never ends.
+bool isUsable(const LocationFix& fix) {
+    return std::isfinite(fix.latitude) && std::isfinite(fix.longitude) && std::isfinite(fix.horizontalAccuracy) &&
+           std::isfinite(fix.verticalAccuracy);
+}
 
 } // namespace
 
@@ -93,17 +101,29 @@ void GeoLocationServiceBase::sendLastFix() {
 }
 
 void GeoLocationServiceBase::sensor_updatedHandler(const LocationFix& fix) {
+    // A requester that has gone without a word must not keep the sensor draining the battery.
+    if (std::erase_if(_requesters, std::logical_not()) > 0 && _requesters.empty()) {
+        endChecking();
+    }
+    if (!isUsable(fix)) {
+        dropFix(fix);
+        return;
+    }
+    _droppingFixes = false;
     _lastFix = fix;
     log(fmt::format("GEOLOCATION: Geo location info: latitude={}, longitude={}, hAccuracy={}, vAccuracy={}, "
                     "altitude={}, speed={}, heading={}, timestamp={}",
                     fix.latitude, fix.longitude, fix.horizontalAccuracy, fix.verticalAccuracy, fix.altitude, fix.speed,
                     fix.heading, fix.timestamp));
-
-    // A requester that has gone without a word must not keep the sensor draining the battery.
-    if (std::erase_if(_requesters, std::logical_not()) > 0 && _requesters.empty()) {
-        endChecking();
-    }
     sendLastFix();
+}
+
+void GeoLocationServiceBase::dropFix(const LocationFix& fix) {
+    if (!std::exchange(_droppingFixes, true)) {
+        warning(fmt::format("GEOLOCATION: Ignoring fixes without a position or an accuracy until a good one comes: "
+                            "latitude={}, longitude={}, hAccuracy={}, vAccuracy={}",
+                            fix.latitude, fix.longitude, fix.horizontalAccuracy, fix.verticalAccuracy));
+    }
 }
 
 } // namespace qm

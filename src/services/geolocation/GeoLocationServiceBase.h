@@ -40,12 +40,15 @@ protected:
 private:
     void endChecking();
     void sensor_updatedHandler(const LocationFix& fix);
+    void dropFix(const LocationFix& fix);
 
     ILocationSensor& _sensor;
     GeoLocationUpdatedSignal& _updatedSignal;
     std::vector<Weak<const Owner>> _requesters;
     Subscription _checking;
     std::optional<LocationFix> _lastFix;
+    /// Since the last usable fix, so that a sensor that keeps failing is told of once.
+    bool _droppingFixes = false;
 };
 
 } // namespace qm

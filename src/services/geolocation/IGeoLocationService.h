@@ -5,7 +5,8 @@ namespace qm {
 class Owner;
 
 /// Follows the player's position while anyone wants it. Requesters usually come and go through the start and stop
-/// signals, and hear of fixes through `GeoLocationUpdatedSignal`.
+/// signals, and hear of fixes through `GeoLocationUpdatedSignal`. A fix whose position or accuracy is not a finite
+/// number is dropped as it comes: it is neither kept nor sent.
 class IGeoLocationService {
 public:
     virtual ~IGeoLocationService() = default;
