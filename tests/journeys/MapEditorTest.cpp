@@ -185,5 +185,21 @@ TEST_F(MapEditor, MapsAreListedAsInADictionaryAndAFailedSaveIsOnlyLogged) {
     phone.waitForScreen("maps");
 }
 
+TEST_F(MapEditor, AMapThatTheDiskKeepsStaysOpenWhenItIsRemoved) {
+    openTool("Maps", "maps");
+    makeMap();
+    open("Map");
+    std::filesystem::remove(folder / "Map.json");
+    create_directories(folder / "Map.json" / "in the way");
+    expectError("Map.json");
+    phone.tap("Remove map", "Yes, Remove");
+    phone.wait(1);
+    EXPECT_TRUE(phone.isOnScreen("map"));
+
+    phone.tap("Back");
+    phone.waitForScreen("maps");
+    EXPECT_FALSE(phone.sees("Map"));
+}
+
 } // namespace
 } // namespace qm

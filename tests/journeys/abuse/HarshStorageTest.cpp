@@ -117,6 +117,8 @@ TEST_F(HarshStorage, WithNowhereToWriteTheDebugToolsGoOn) {
     phone.tap("Logs", "Clear");
     phone.pressBack();
     phone.tap("Maps", "+", "Show me", "Create", "Map", "Back", "Map", "Remove map", "Yes, Remove");
+    // A map whose file cannot be touched stays open after its removal.
+    phone.tap("Back");
     phone.waitForScreen("maps");
     EXPECT_FALSE(phone.sees("Map"));
     EXPECT_THAT(phone.log.escapes, IsEmpty());

@@ -81,7 +81,6 @@ void MapScreen::removeButton_triggeredHandler() {
     const auto remove = guard([this] {
         restoreOrientation();
         removeMapSignal.dispatch();
-        goBack();
     });
     Alert::show(_("Are you sure?"), {},
                 {AlertButtonDescriptor(_("Yes, Remove"), remove), AlertButtonDescriptor::cancel()});

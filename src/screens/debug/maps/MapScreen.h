@@ -27,7 +27,7 @@ public:
     Signal<Tile> selectEndPointSignal;
     /// Carries each tile of a stroke, and whether it is to be walkable.
     Signal<Tile, bool> togglePointSignal;
-    /// Sent once the tester has confirmed. The screen then goes back.
+    /// Sent once the tester has confirmed. The screen stays until it is told to go back.
     Signal<> removeMapSignal;
 
 private:

@@ -70,7 +70,10 @@ void MapScreenMediator::view_calculatePathHandler() {
 
 void MapScreenMediator::view_removeMapHandler() {
     _removed = true;
-    attempt("The map's file can't be removed", [this] { _removeMapSignal.send(_map); });
+    // A map whose file stays on the disk stays on the screen, so that the tester sees that it is not gone.
+    if (attempt("The map's file can't be removed", [this] { _removeMapSignal.send(_map); })) {
+        view().goBack();
+    }
 }
 
 void MapScreenMediator::location_updatedHandler(const GeoLocationUpdateData& fix) {
