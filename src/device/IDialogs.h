@@ -28,6 +28,8 @@ public:
     virtual ~IDialogs() = default;
 
     virtual bool isSupported() const = 0;
+    /// Which make of it this is, and its revision, for the log.
+    virtual std::string version() const = 0;
     /// False when the device cannot show it. Otherwise `closed` follows later, with the index of the chosen option.
     virtual bool showAlert(const NativeAlert& alert, std::function<void(int index)> closed) = 0;
 };

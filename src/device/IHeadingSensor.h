@@ -2,6 +2,8 @@
 
 #include "base/signals/Signal.h"
 
+#include <string>
+
 namespace qm {
 
 struct Heading {
@@ -17,6 +19,8 @@ public:
     virtual ~IHeadingSensor() = default;
 
     virtual bool isSupported() const = 0;
+    /// Which make of it this is, and its revision, for the log.
+    virtual std::string version() const = 0;
     virtual void start() = 0;
     virtual void stop() = 0;
 

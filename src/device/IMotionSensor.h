@@ -2,6 +2,8 @@
 
 #include "base/signals/Signal.h"
 
+#include <string>
+
 namespace qm {
 
 /// How the phone is held: the unit quaternion that turns the phone's axes (x to its right edge, y to its top edge, z
@@ -20,6 +22,8 @@ public:
     virtual ~IMotionSensor() = default;
 
     virtual bool isSupported() const = 0;
+    /// Which make of it this is, and its revision, for the log.
+    virtual std::string version() const = 0;
     virtual void start() = 0;
     virtual void stop() = 0;
 

@@ -5,6 +5,7 @@
 #include "base/signals/Signal.h"
 
 #include <optional>
+#include <string>
 
 namespace qm {
 
@@ -25,6 +26,8 @@ public:
     virtual ~ISatelliteMap() = default;
 
     virtual bool isSupported() const = 0;
+    /// Which make of it this is, and its revision, for the log.
+    virtual std::string version() const = 0;
 
     /// The view port is in pixels. The map can be used once `created` has been sent.
     virtual void create(Rectangle viewPort) = 0;

@@ -32,6 +32,8 @@ public:
     virtual ~ISocialNetwork() = default;
 
     virtual bool isSupported() const = 0;
+    /// Which make of it this is, and its revision, for the log.
+    virtual std::string version() const = 0;
     virtual void initialiseApp(const std::string& appId) = 0;
 
     virtual void setUserId(const std::string& id) = 0;

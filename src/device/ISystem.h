@@ -36,6 +36,8 @@ public:
 
     virtual const DeviceInfo& info() const = 0;
     virtual const Directories& directories() const = 0;
+    /// Which make of it this is, and its revision, for the log; the system's own version is in `info().os`.
+    virtual std::string version() const = 0;
 
     /// Keeps the screen from dimming and locking.
     virtual void setKeepAwake(bool keepAwake) = 0;

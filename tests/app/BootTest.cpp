@@ -20,6 +20,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace qm {
 namespace {
 
@@ -114,6 +116,28 @@ TEST_F(Boot, IntroducesTheDeviceOnlyToASocialNetworkThatIsThere) {
     EXPECT_EQ(network.appId, "42");
     EXPECT_EQ(network.userId, "test-phone");
     EXPECT_THAT(network.eventNames(), ElementsAre("contentScaleFactor"));
+}
+
+TEST_F(Boot, LogsWhatTheDeviceCanDoInOrder) {
+    phone.device.dialogs.supported = true;
+    phone.device.heading.supported = false;
+    launchToHome();
+    const std::vector<std::string> names = {"Social network",          "Device motion",      "Compass",
+                                            "Application information", "Background workers", "Encrypted store",
+                                            "Native dialogs",          "Satellite map"};
+    std::vector<std::string> told;
+    for (const std::string& line : phone.log.lines) {
+        if (std::any_of(names.begin(), names.end(), [&](const std::string& name) { return line.starts_with(name); })) {
+            told.push_back(line);
+        }
+    }
+    EXPECT_THAT(told, ElementsAre("Social network > version > fake 1.0 > supported > true",
+                                  "Device motion > version > relayed 1.0 > supported > true",
+                                  "Compass > version > relayed 1.0 > supported > false",
+                                  "Application information > version > fake 1.0 > supported > true",
+                                  "Background workers supported > true", "Encrypted store supported > true",
+                                  "Native dialogs > version > fake 1.0 > supported > true",
+                                  "Satellite map > version > fake 1.0 > supported > true"));
 }
 
 TEST_F(Boot, QuitsCleanlyInAnyFrameOfTheStartUp) {

@@ -11,8 +11,18 @@
 #include "device/ISystem.h"
 #include "model/analytics/FacebookService.h"
 #include "services/Globals.h"
+#include "workers/Worker.h"
 
 namespace qm {
+
+namespace {
+
+template <class Extension>
+void logExtension(const LogStart& name, const Extension& extension) {
+    log(name, "version", extension.version(), "supported", extension.isSupported());
+}
+
+} // namespace
 
 void InitExtensionsCommand::execute() {
     _progress.startNextPart();
@@ -24,22 +34,26 @@ void InitExtensionsCommand::execute() {
 void InitExtensionsCommand::initExtensions() const {
     const Device& device = Globals::device();
 
-    log("Social network supported", device.socialNetwork.isSupported());
+    logExtension("Social network", device.socialNetwork);
     if (device.socialNetwork.isSupported()) {
         device.socialNetwork.initialiseApp(_settings.socialAppId);
     }
 
-    log("Device motion supported", device.motion.isSupported());
-    log("Compass supported", device.heading.isSupported());
+    logExtension("Device motion", device.motion);
+    logExtension("Compass", device.heading);
+    // The system is always there; what it may lack is a name for the device.
+    const std::string& id = device.system.info().vendorId;
+    log("Application information", "version", device.system.version(), "supported", !id.empty());
+    log("Background workers supported", Worker::isSupported());
     log("Encrypted store supported", device.store.isSupported());
 
-    if (const std::string& id = device.system.info().vendorId; device.socialNetwork.isSupported() && !id.empty()) {
+    if (device.socialNetwork.isSupported() && !id.empty()) {
         FacebookService::setDeviceId(id);
         device.socialNetwork.setUserId(id);
     }
 
-    log("Native dialogs supported", device.dialogs.isSupported());
-    log("Satellite map supported", device.satelliteMap.isSupported());
+    logExtension("Native dialogs", device.dialogs);
+    logExtension("Satellite map", device.satelliteMap);
 }
 
 } // namespace qm

@@ -30,12 +30,14 @@ public:
 class NoDialogs final : public IDialogs {
 public:
     bool isSupported() const override { return false; }
+    std::string version() const override { return "none"; }
     bool showAlert(const NativeAlert&, std::function<void(int)>) override { return false; }
 };
 
 class NoSatelliteMap final : public ISatelliteMap {
 public:
     bool isSupported() const override { return false; }
+    std::string version() const override { return "none"; }
     void create(Rectangle) override {}
     void destroy() override {}
     void setViewPort(Rectangle) override {}

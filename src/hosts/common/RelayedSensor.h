@@ -10,6 +10,7 @@ template <class Interface, class Reading>
 class RelayedSensor final : public Interface {
 public:
     bool isSupported() const override { return supported; }
+    std::string version() const override { return "relayed 1.0"; }
     void start() override { running = true; }
     void stop() override { running = false; }
 

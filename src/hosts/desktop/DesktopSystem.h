@@ -14,6 +14,7 @@ public:
 
     const DeviceInfo& info() const override { return _info; }
     const Directories& directories() const override { return _directories; }
+    std::string version() const override { return "desktop 1.0"; }
 
     void setKeepAwake(bool keepAwake) override;
     // A window never turns.

@@ -11,6 +11,7 @@ public:
     explicit WebSocialNetwork(Page& page);
 
     bool isSupported() const override { return _page.call<bool>("system", "canSharePictures"); }
+    std::string version() const override { return "share sheet 1.0"; }
     void initialiseApp(const std::string&) override {}
 
     void setUserId(const std::string&) override {}

@@ -16,6 +16,7 @@ public:
 
     const DeviceInfo& info() const override { return _info; }
     const Directories& directories() const override { return _directories; }
+    std::string version() const override { return "browser 1.0"; }
     /// Takes the screen's present size into the description.
     void measure(const WebScreen& screen);
 

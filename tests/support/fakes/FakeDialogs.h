@@ -15,6 +15,7 @@ public:
     };
 
     bool isSupported() const override { return supported; }
+    std::string version() const override { return "fake 1.0"; }
 
     bool showAlert(const NativeAlert& alert, std::function<void(int index)> closed) override {
         if (supported && canShow) {

@@ -13,6 +13,7 @@ public:
     static constexpr double DEGREES_PER_PIXEL = 2.5e-6;
 
     bool isSupported() const override { return supported; }
+    std::string version() const override { return "fake 1.0"; }
 
     void create(Rectangle area) override {
         exists = visible = true;

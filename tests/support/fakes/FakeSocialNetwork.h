@@ -16,6 +16,7 @@ public:
     };
 
     bool isSupported() const override { return supported; }
+    std::string version() const override { return "fake 1.0"; }
     void initialiseApp(const std::string& id) override { appId = id; }
 
     void setUserId(const std::string& id) override { userId = id; }

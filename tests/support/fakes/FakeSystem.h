@@ -15,6 +15,7 @@ class FakeSystem final : public ISystem, public Owner {
 public:
     const DeviceInfo& info() const override { return deviceInfo; }
     const Directories& directories() const override { return folders; }
+    std::string version() const override { return "fake 1.0"; }
 
     void setKeepAwake(bool keep) override { keepAwake = keep; }
     void lockOrientation(bool upright) override {

@@ -13,6 +13,7 @@ public:
     explicit FileSocialNetwork(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
     bool isSupported() const override { return true; }
+    std::string version() const override { return "folder 1.0"; }
     void initialiseApp(const std::string& appId) override;
 
     void setUserId(const std::string& id) override;

@@ -13,6 +13,7 @@ public:
     ParkSatelliteMap(PackagedPark park, double pixelsPerPoint);
 
     bool isSupported() const override { return true; }
+    std::string version() const override { return "packaged park 1.0"; }
 
     void create(Rectangle viewPort) override;
     void destroy() override;
