@@ -149,13 +149,16 @@ TEST_F(Boot, QuitsCleanlyInAnyFrameOfTheStartUp) {
     launchToHome();
 }
 
-TEST_F(Boot, AnErrorInAHandlerIsLoggedAndTheAppGoesOn) {
+TEST_F(Boot, AnErrorInAHandlerIsLoggedWithItsStackAndTheAppGoesOn) {
     expectError("No screen has the id");
     phone.launch();
     phone.waitForScreen("loader");
     const Owner owner;
     RunLoop::current().post(owner, [&] { phone.get<Application>().navigator().pushScreen("nowhere"); });
     phone.waitForScreen("homeScreen");
+    // The message, then a frame to a line.
+    ASSERT_THAT(phone.log.escapes, ElementsAre(testing::HasSubstr("No screen has the id")));
+    EXPECT_THAT(phone.log.escapes[0], testing::MatchesRegex("No screen has the id[^\n]*(\n    at [^\n]+)+"));
 }
 
 TEST_F(Boot, HoldsTheOrientationOnlyWhileTheLaunchImageShows) {

@@ -10,6 +10,7 @@
 #include "hosts/desktop/phone/CurlHttpClient.h"
 #include "hosts/desktop/phone/Environment.h"
 #include "hosts/desktop/phone/PackagedPark.h"
+#include "hosts/desktop/phone/ThrownStacks.h"
 #include "services/Globals.h"
 #include "support/OffscreenGl.h"
 
@@ -70,6 +71,7 @@ TestPhone::TestPhone()
                .socialAppId = "",
                .writer = {},
                .debugWriter = {}} {
+    ThrownStacks::install();
     const Environment environment = Environment::read();
     environment.describe(device.system.deviceInfo);
     device.system.folders.application = environment.directories.application;

@@ -1,5 +1,6 @@
 #include "base/loop/RunLoop.h"
 
+#include "base/log/ExceptionStack.h"
 #include "base/log/Log.h"
 
 #include <algorithm>
@@ -45,12 +46,21 @@ RunLoop& RunLoop::current() {
 }
 
 void RunLoop::logCurrentException() noexcept {
+    // Finding the stack takes far longer than the rest, and a release build has nobody to tell.
+    const auto withStack = [](std::string message, const void* thrown) {
+        if (Logger::isHeard(Logger::LEVEL_ERROR)) {
+            if (const std::string stack = ExceptionStack::of(thrown); !stack.empty()) {
+                message.append("\n").append(stack);
+            }
+        }
+        return message;
+    };
     try {
         throw;
     } catch (const std::exception& exception) {
-        error(exception.what());
+        error(withStack(exception.what(), dynamic_cast<const void*>(&exception)));
     } catch (...) {
-        error("An exception of unknown type");
+        error(withStack("An exception of unknown type", nullptr));
     }
 }
 

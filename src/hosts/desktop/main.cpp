@@ -1,5 +1,6 @@
 #include "hosts/desktop/DesktopPhone.h"
 #include "hosts/desktop/phone/Environment.h"
+#include "hosts/desktop/phone/ThrownStacks.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@ extern "C" const char* __asan_default_options() {
 }
 
 int main() {
+    qm::ThrownStacks::install();
     try {
         qm::DesktopPhone(qm::Environment::read()).run();
         return EXIT_SUCCESS;

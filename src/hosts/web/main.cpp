@@ -1,12 +1,16 @@
 // What the page calls: see page/main.js.
 
+#include "base/log/ExceptionStack.h"
 #include "base/log/Logger.h"
 #include "base/value/Json.h"
 #include "hosts/common/Sight.h"
 #include "hosts/web/WebPhone.h"
 
 #include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace qm {
 
@@ -28,8 +32,18 @@ struct ErrorLog final : ILogTarget {
 /// Lives as long as the page.
 std::optional<WebPhone> phone;
 
+/// A page cannot tell where an exception was thrown, only where it is being handled.
+std::string javaScriptStack(const void*) {
+    constexpr int FLAGS = EM_LOG_JS_STACK | EM_LOG_NO_PATHS;
+    std::string stack(emscripten_get_callstack(FLAGS, nullptr, 0), '\0');
+    // The second count may differ by a few characters, and includes the final null.
+    stack.resize(std::max(emscripten_get_callstack(FLAGS, stack.data(), static_cast<int>(stack.size())), 1) - 1);
+    return stack;
+}
+
 /// Answers with what went wrong, or with an empty text.
 std::string start(JsValue pageParts) {
+    ExceptionStack::install(javaScriptStack);
     try {
         phone.emplace(std::move(pageParts));
         return {};

@@ -61,7 +61,7 @@ TEST(Escapes, AreToldFromExpectedErrors) {
     const LogRecorder log;
     attempt("Expected", [] { throw std::runtime_error("caught"); });
     RunLoop::guarded([] { throw std::runtime_error("escaped"); });
-    EXPECT_THAT(log.escapes, testing::ElementsAre("escaped"));
+    EXPECT_THAT(log.escapes, testing::ElementsAre(testing::StartsWith("escaped")));
 }
 
 class Abuse : public testing::TestWithParam<SavedState> {};
