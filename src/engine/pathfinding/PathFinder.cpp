@@ -22,6 +22,7 @@ int freeCost(int columns, int rows) {
 } // namespace
 
 void PathFinder::start(const TileGrid& grid, Tile start, Tile finish) {
+    static_assert(BUCKETS > 2 * DIAGONAL_COST);
     if (!grid.contains(start)) {
         throw Refusal(NO_START_TILE);
     }
@@ -35,20 +36,25 @@ void PathFinder::start(const TileGrid& grid, Tile start, Tile finish) {
     _finish = finish;
     ++_search;
     _nodes.resize(grid.tileCount());
-    _open.clear();
-    reach(start, 0, NO_TILE);
+    for (std::vector<Candidate>& bucket : _open) {
+        bucket.clear();
+    }
+    _waiting = 0;
+    _bound = freeCost(finish.x - start.x, finish.y - start.y);
+    reach(start, grid.indexOf(start), 0, NO_TILE);
 }
 
 PathFinder::Status PathFinder::advance(int maxSteps, const std::function<bool()>& cancelled) {
+    const int finish = _grid->indexOf(_finish);
     for (int step = 0; step < maxSteps; ++step) {
         if (cancelled()) {
             return Status::CANCELLED;
         }
-        const std::optional<Tile> best = takeBest();
+        const std::optional<int> best = takeBest();
         if (!best) {
             return Status::NOT_FOUND;
         }
-        if (best == _finish) {
+        if (best == finish) {
             return Status::FOUND;
         }
         expand(*best);
@@ -66,34 +72,54 @@ std::vector<int> PathFinder::route() const {
     return points;
 }
 
-void PathFinder::reach(Tile tile, int cost, int previous) {
-    Node& node = _nodes[_grid->indexOf(tile)];
+void PathFinder::reach(Tile tile, int index, int cost, int previous) {
+    Node& node = _nodes[index];
     if (node.search == _search && node.cost <= cost) {
         return;
     }
     node = {_search, cost, previous};
-    _open.emplace_back(tile, cost, freeCost(_finish.x - tile.x, _finish.y - tile.y));
-    std::push_heap(_open.begin(), _open.end(), std::greater());
+    const int estimate = freeCost(_finish.x - tile.x, _finish.y - tile.y);
+    std::vector<Candidate>& bucket = _open[static_cast<unsigned>(cost + estimate) % BUCKETS];
+    bucket.push_back(static_cast<Candidate>(estimate) << 32 | static_cast<std::uint32_t>(index));
+    ++_waiting;
+    if (cost + estimate == _bound) {
+        // It is nearer the finish than the tile being settled, and so than all that wait here but the others of this
+        // step.
+        for (auto at = bucket.end() - 1; at != bucket.begin() && *(at - 1) < *at; --at) {
+            std::iter_swap(at - 1, at);
+        }
+    }
 }
 
-std::optional<Tile> PathFinder::takeBest() {
-    while (!_open.empty()) {
-        std::pop_heap(_open.begin(), _open.end(), std::greater());
-        const Candidate best = _open.back();
-        _open.pop_back();
-        if (best.cost() == _nodes[_grid->indexOf(best.tile)].cost) {
-            return best.tile;
+std::optional<int> PathFinder::takeBest() {
+    while (_waiting > 0) {
+        std::vector<Candidate>& bucket = _open[static_cast<unsigned>(_bound) % BUCKETS];
+        if (bucket.empty()) {
+            // The tiles of the next bucket up were added in no particular order.
+            ++_bound;
+            std::vector<Candidate>& next = _open[static_cast<unsigned>(_bound) % BUCKETS];
+            std::sort(next.begin(), next.end(), std::greater());
+            continue;
+        }
+        const Candidate best = bucket.back();
+        bucket.pop_back();
+        --_waiting;
+        const int index = static_cast<int>(static_cast<std::uint32_t>(best));
+        if (_bound - static_cast<int>(best >> 32) == _nodes[index].cost) {
+            return index;
         }
     }
     return std::nullopt;
 }
 
-void PathFinder::expand(Tile tile) {
-    const int index = _grid->indexOf(tile);
+void PathFinder::expand(int index) {
+    const Tile tile = _grid->tileOf(index);
     const int cost = _nodes[index].cost;
+    const int height = _grid->height();
     for (const Tile step : NEIGHBOUR_STEPS) {
         if (_grid->isWalkable(tile + step)) {
-            reach(tile + step, cost + (step.x != 0 && step.y != 0 ? DIAGONAL_COST : STRAIGHT_COST), index);
+            reach(tile + step, index + step.x * height + step.y,
+                  cost + (step.x != 0 && step.y != 0 ? DIAGONAL_COST : STRAIGHT_COST), index);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/pathfinding/TileGrid.h"
 
+#include <array>
 #include <functional>
 #include <stdexcept>
 
@@ -46,31 +47,30 @@ private:
         int previous = 0;
     };
 
-    /// A tile waiting in the heap. One that is reached again more cheaply is added again; the older entry is passed
-    /// over.
-    struct Candidate {
-        Candidate(Tile tile, int cost, int estimate)
-            : rank(static_cast<std::uint64_t>(cost + estimate) << 32 | estimate), tile(tile) {}
+    /// A tile waiting to be settled: its estimate of the rest of the route above its index, so that of two equally
+    /// good tiles the one nearer the finish goes first, which saves fanning out. One that is reached again more
+    /// cheaply is added again; the older entry is passed over.
+    using Candidate = std::uint64_t;
 
-        int cost() const { return static_cast<int>((rank >> 32) - static_cast<std::uint32_t>(rank)); }
-        bool operator>(const Candidate& other) const { return rank > other.rank; }
+    /// Tiles wait in buckets by their cost so far plus the estimate of the rest, which finds the best without a heap.
+    /// A step changes the estimate by no more than it costs, so that sum never falls below the bucket being emptied,
+    /// nor rises more than two diagonal steps above it, and sixteen buckets used round and round hold all there are.
+    /// Only the bucket being emptied is in order, the best last; the next one is sorted when its turn comes.
+    static constexpr int BUCKETS = 16;
 
-        /// The cost so far plus the estimate of the rest, and below it the estimate, in one number that compares
-        /// without a branch. So of two equally good tiles the one nearer the finish goes first, which saves fanning
-        /// out.
-        std::uint64_t rank;
-        Tile tile;
-    };
-
-    void reach(Tile tile, int cost, int previous);
-    std::optional<Tile> takeBest();
-    void expand(Tile tile);
+    void reach(Tile tile, int index, int cost, int previous);
+    std::optional<int> takeBest();
+    void expand(int index);
 
     const TileGrid* _grid = nullptr;
     Tile _finish;
     std::uint32_t _search = 0;
     std::vector<Node> _nodes;
-    std::vector<Candidate> _open;
+    /// The cost plus the estimate of the tiles in the bucket being emptied.
+    int _bound = 0;
+    /// In all the buckets, so that the end of a search that finds nothing is seen at once.
+    int _waiting = 0;
+    std::array<std::vector<Candidate>, BUCKETS> _open;
 };
 
 } // namespace qm
