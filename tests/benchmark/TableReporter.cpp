@@ -9,8 +9,8 @@ namespace qm {
 
 namespace {
 
-constexpr Figure FIGURES[] = {WAIT,      FRAME_CPU,    DRAW_CALLS,  FRAMES_DRAWN,
-                              SLICE_CPU, TEXTURE_PEAK, HEAP_GROWTH, TEXTURE_GROWTH};
+constexpr Figure FIGURES[] = {WAIT,       FRAME_CPU,    DRAW_CALLS,  FRAMES_DRAWN,  SLICE_CPU,
+                              SEARCH_CPU, TEXTURE_PEAK, HEAP_GROWTH, TEXTURE_GROWTH};
 
 std::string row(std::string_view what, std::string_view measured, std::string_view target) {
     return fmt::format("| {:<68} | {:>9} | {:>7} |", what, measured, target);

@@ -20,6 +20,7 @@ inline constexpr Figure FRAME_CPU{"CPU for a frame, 99th percentile", "ms", 2, 0
 inline constexpr Figure DRAW_CALLS{"draw calls in a frame, at most", "", 0, 20};
 inline constexpr Figure FRAMES_DRAWN{"frames drawn", "", 0, 0};
 inline constexpr Figure SLICE_CPU{"CPU for a slice of 1000 steps", "ms", 2, 0.2};
+inline constexpr Figure SEARCH_CPU{"CPU for a search, on average", "ms", 2, 1};
 inline constexpr Figure TEXTURE_PEAK{"texture memory at its peak", "MB", 0, 128};
 inline constexpr Figure HEAP_GROWTH{"heap, against the second round", "%", 1, 2};
 inline constexpr Figure TEXTURE_GROWTH{"textures, against the second round", "%", 1, 2};

@@ -4,6 +4,7 @@
 #include "base/progress/ProgressVO.h"
 #include "benchmark/Bench.h"
 #include "benchmark/Driver.h"
+#include "benchmark/PlainAStar.h"
 #include "benchmark/TableReporter.h"
 #include "engine/pathfinding/PathFinder.h"
 
@@ -164,31 +165,115 @@ void homeAtRest(State& state) {
     });
 }
 
-/// The hardest search there is: a quarter of the tiles are in the way, and the finish is walled in.
-void routeSearch(State& state) {
-    constexpr int SIDE = 600;
-    constexpr int STEPS = 1000;
-    constexpr Tile FINISH{SIDE - 2, SIDE - 2};
-    TileGrid grid(SIDE, SIDE);
-    std::mt19937 random;
-    for (int index = 0; index < grid.tileCount(); ++index) {
-        grid.setWalkable(grid.tileOf(index), random() % 4 != 0);
-    }
-    grid.setWalkable(FINISH, true);
-    for (const Tile step : NEIGHBOUR_STEPS) {
-        grid.setWalkable(FINISH + step, false);
-    }
+constexpr int SIDE = 600;
+constexpr int STEPS = 1000;
+constexpr Tile WALLED_IN{SIDE - 2, SIDE - 2};
+constexpr int ROUTES = 200;
 
+/// A quarter of the tiles are in the way, and one walkable tile is walled in.
+const TileGrid& obstacleGrid() {
+    static const TileGrid grid = [] {
+        TileGrid grid(SIDE, SIDE);
+        std::mt19937 random;
+        for (int index = 0; index < grid.tileCount(); ++index) {
+            grid.setWalkable(grid.tileOf(index), random() % 4 != 0);
+        }
+        grid.setWalkable(WALLED_IN, true);
+        for (const Tile step : NEIGHBOUR_STEPS) {
+            grid.setWalkable(WALLED_IN + step, false);
+        }
+        return grid;
+    }();
+    return grid;
+}
+
+/// Starts and finishes drawn from the walkable tiles of the obstacle grid, the same on every run. The walled-in tile is
+/// left to the hardest search.
+const std::vector<std::pair<Tile, Tile>>& routeEnds() {
+    static const std::vector<std::pair<Tile, Tile>> ends = [] {
+        const TileGrid& grid = obstacleGrid();
+        std::mt19937 random(11);
+        const auto walkable = [&] {
+            Tile tile;
+            do {
+                tile = grid.tileOf(static_cast<int>(random() % grid.tileCount()));
+            } while (!grid.isWalkable(tile) || tile == WALLED_IN);
+            return tile;
+        };
+        std::vector<std::pair<Tile, Tile>> ends(ROUTES);
+        for (auto& [start, finish] : ends) {
+            start = walkable();
+            finish = walkable();
+        }
+        return ends;
+    }();
+    return ends;
+}
+
+PathFinder::Status searchToTheEnd(PathFinder& finder, Tile start, Tile finish) {
+    finder.start(obstacleGrid(), start, finish);
+    PathFinder::Status status = PathFinder::Status::SEARCHING;
+    while (status == PathFinder::Status::SEARCHING) {
+        status = finder.advance(STEPS, [] { return false; });
+    }
+    return status;
+}
+
+/// The hardest search there is: the finish is walled in, so every tile that can be reached is.
+void routeSearch(State& state) {
     PathFinder finder;
     SLICE_CPU.report(state, medianOfTries([&] {
                          const double start = Driver::secondsOutside();
-                         finder.start(grid, {1, 1}, FINISH);
+                         finder.start(obstacleGrid(), {1, 1}, WALLED_IN);
                          int slices = 1;
                          while (finder.advance(STEPS, [] { return false; }) == PathFinder::Status::SEARCHING) {
                              ++slices;
                          }
                          return (Driver::secondsOutside() - start) / slices / MILLISECOND;
                      }));
+}
+
+/// As the textbook search counts it.
+int costOf(const std::vector<int>& route) {
+    int cost = 0;
+    for (std::size_t at = 2; at < route.size(); at += 2) {
+        cost += route[at] != route[at - 2] && route[at + 1] != route[at - 1] ? 7 : 5;
+    }
+    return cost;
+}
+
+/// Routes whose cost is not that of the textbook search's are worth no figure.
+void routes(State& state) {
+    PathFinder finder;
+    PlainAStar plain;
+    for (const auto& [start, finish] : routeEnds()) {
+        const int expected = plain.search(obstacleGrid(), start, finish);
+        const PathFinder::Status status = searchToTheEnd(finder, start, finish);
+        const int cost = status == PathFinder::Status::FOUND ? costOf(finder.route()) : PlainAStar::NO_ROUTE;
+        if (cost != expected) {
+            throw std::runtime_error(fmt::format("A route from ({}, {}) to ({}, {}) costs {}, not {}", start.x, start.y,
+                                                 finish.x, finish.y, cost, expected));
+        }
+    }
+    SEARCH_CPU.report(state, medianOfTries([&] {
+                          const double begin = Driver::secondsOutside();
+                          for (const auto& [start, finish] : routeEnds()) {
+                              searchToTheEnd(finder, start, finish);
+                          }
+                          return (Driver::secondsOutside() - begin) / ROUTES / MILLISECOND;
+                      }));
+}
+
+/// The same searches as `routes`, for comparison.
+void plainRoutes(State& state) {
+    PlainAStar plain;
+    SEARCH_CPU.report(state, medianOfTries([&] {
+                          const double begin = Driver::secondsOutside();
+                          for (const auto& [start, finish] : routeEnds()) {
+                              plain.search(obstacleGrid(), start, finish);
+                          }
+                          return (Driver::secondsOutside() - begin) / ROUTES / MILLISECOND;
+                      }));
 }
 
 double heapBytes() {
@@ -250,6 +335,8 @@ void addBenchmarks() {
     add("results", resultsScreen);
     add("home screen, a minute at rest", homeAtRest);
     add("route search on a 600 by 600 grid", routeSearch);
+    add(fmt::format("{} routes on that grid", ROUTES), routes);
+    add(fmt::format("{} routes on that grid, textbook A*", ROUTES), plainRoutes);
     add(fmt::format("{} rounds of mission and runner", plan.rounds), rounds);
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/pathfinding/TileGrid.h"
+
+namespace qm {
+
+/// The textbook A* that `PathFinder` is held against: the same moves and costs, a binary heap of the estimate and the
+/// tile packed in one number, working memory stamped with the search's number, and entries that have been bettered
+/// passed over when they come up. It searches to the end in one go, and keeps no route.
+class PlainAStar {
+public:
+    static constexpr int NO_ROUTE = -1;
+
+    /// The cost of a cheapest route, a straight step costing 5 and a diagonal one 7; `NO_ROUTE` when there is none.
+    int search(const TileGrid& grid, Tile start, Tile finish);
+
+private:
+    std::uint32_t _search = 0;
+    std::vector<std::uint32_t> _stamps;
+    std::vector<int> _costs;
+    std::vector<int> _previous;
+    std::vector<std::uint64_t> _open;
+};
+
+} // namespace qm
