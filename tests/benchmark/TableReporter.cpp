@@ -9,8 +9,8 @@ namespace qm {
 
 namespace {
 
-constexpr Figure FIGURES[] = {WAIT,       FRAME_CPU,    DRAW_CALLS,  FRAMES_DRAWN,  SLICE_CPU,
-                              SEARCH_CPU, TEXTURE_PEAK, HEAP_GROWTH, TEXTURE_GROWTH};
+constexpr Figure FIGURES[] = {WAIT,       FRAME_CPU,        DRAW_CALLS,   FRAMES_DRAWN, SLICE_CPU,
+                              SEARCH_CPU, PLAIN_SEARCH_CPU, TEXTURE_PEAK, HEAP_GROWTH,  TEXTURE_GROWTH};
 
 std::string row(std::string_view what, std::string_view measured, std::string_view target) {
     return fmt::format("| {:<68} | {:>9} | {:>7} |", what, measured, target);
@@ -19,8 +19,8 @@ std::string row(std::string_view what, std::string_view measured, std::string_vi
 std::string row(const std::string& benchmarkName, const Figure& figure, double value) {
     const std::string unit = *figure.unit ? std::string(" ") + figure.unit : "";
     return row(benchmarkName + ": " + figure.name, fmt::format("{:.{}f}{}", value, figure.decimals, unit),
-               fmt::format("{}{}", figure.target, unit)) +
-           (value > figure.target ? " MISSED" : "");
+               figure.target ? fmt::format("{}{}", *figure.target, unit) : "") +
+           (figure.target && value > *figure.target ? " MISSED" : "");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 namespace qm {
 
 /// A quantity that benchmarks report, and the most that it should come to.
@@ -9,7 +11,8 @@ struct Figure {
     const char* name;
     const char* unit;
     int decimals;
-    double target;
+    /// None for a figure that is there to compare another with.
+    std::optional<double> target;
 
     /// Of several reports in one run, such as one for each theme, the worst counts.
     void report(benchmark::State& state, double value) const;
@@ -21,6 +24,7 @@ inline constexpr Figure DRAW_CALLS{"draw calls in a frame, at most", "", 0, 20};
 inline constexpr Figure FRAMES_DRAWN{"frames drawn", "", 0, 0};
 inline constexpr Figure SLICE_CPU{"CPU for a slice of 1000 steps", "ms", 2, 0.2};
 inline constexpr Figure SEARCH_CPU{"CPU for a search, on average", "ms", 2, 1};
+inline constexpr Figure PLAIN_SEARCH_CPU{"CPU for a search, to compare", "ms", 2, std::nullopt};
 inline constexpr Figure TEXTURE_PEAK{"texture memory at its peak", "MB", 0, 128};
 inline constexpr Figure HEAP_GROWTH{"heap, against the second round", "%", 1, 2};
 inline constexpr Figure TEXTURE_GROWTH{"textures, against the second round", "%", 1, 2};

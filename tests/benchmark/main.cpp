@@ -267,13 +267,13 @@ void routes(State& state) {
 /// The same searches as `routes`, for comparison.
 void plainRoutes(State& state) {
     PlainAStar plain;
-    SEARCH_CPU.report(state, medianOfTries([&] {
-                          const double begin = Driver::secondsOutside();
-                          for (const auto& [start, finish] : routeEnds()) {
-                              plain.search(obstacleGrid(), start, finish);
-                          }
-                          return (Driver::secondsOutside() - begin) / ROUTES / MILLISECOND;
-                      }));
+    PLAIN_SEARCH_CPU.report(state, medianOfTries([&] {
+                                const double begin = Driver::secondsOutside();
+                                for (const auto& [start, finish] : routeEnds()) {
+                                    plain.search(obstacleGrid(), start, finish);
+                                }
+                                return (Driver::secondsOutside() - begin) / ROUTES / MILLISECOND;
+                            }));
 }
 
 double heapBytes() {
@@ -336,7 +336,7 @@ void addBenchmarks() {
     add("home screen, a minute at rest", homeAtRest);
     add("route search on a 600 by 600 grid", routeSearch);
     add(fmt::format("{} routes on that grid", ROUTES), routes);
-    add(fmt::format("{} routes on that grid, textbook A*", ROUTES), plainRoutes);
+    add("the same routes by a textbook A*", plainRoutes);
     add(fmt::format("{} rounds of mission and runner", plan.rounds), rounds);
 }
 
