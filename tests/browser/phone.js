@@ -5,7 +5,7 @@ import {execFileSync} from 'node:child_process';
 import {mkdirSync, writeFileSync} from 'node:fs';
 import {chromium, devices} from 'playwright-core';
 
-const SCREENSHOTS = 'build/web-screenshots';
+export const SCREENSHOTS = 'build/web-screenshots';
 const PATIENCE = 120_000; // milliseconds of real time, for any one thing
 const SIZE = {viewport: {width: 360, height: 640}, deviceScaleFactor: 1.5};
 
@@ -34,7 +34,7 @@ export function launchBrowser() {
 }
 
 /** Runs in the page, before its own scripts. */
-function takeOverPage() {
+export function takeOverPage() {
     let now = 0;
     let waiting = [];
     performance.now = () => now;
