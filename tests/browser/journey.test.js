@@ -1,26 +1,17 @@
 // Plays the published site in Chromium. Run it with `scripts/web test`.
 
 import assert from 'node:assert/strict';
-import {readFileSync} from 'node:fs';
 import {after, before, test} from 'node:test';
 
+import {aimAtItem, chooseFarWest, FAR_AWAY, hotspots, IN_PARK, LOCK, openMenuAndMission, startMission, walkToCheckpoint}
+    from './park.js';
 import {launchBrowser, Phone, SCENE} from './phone.js';
 import {serveSite} from './site.js';
 
-const hotspots = readFileSync('build/app/data/hotspots.json', 'utf8');
-const [longitude, latitude] = JSON.parse(JSON.parse(hotspots).hotspots[0].hotspot.geofield).coordinates;
-const IN_PARK = {latitude, longitude};
-const FAR_AWAY = {latitude: 48.85, longitude: 2.35};
-
-const POINTER = /^(eagle|ferret)_/;
-const LOCK = /HomeScreenButton_lock/;
 const MENU_HANDLE = {x: 180, y: 86};
 const OPEN_MENU_ARROW = {x: 38, y: 158};
 /** Beside the item, between the menu and the hint. */
 const CORNERS = [{x: 8, y: 230}, {x: 352, y: 230}, {x: 8, y: 480}, {x: 352, y: 480}];
-
-const radians = degrees => degrees * Math.PI / 180;
-const degrees = radians => radians * 180 / Math.PI;
 
 let browser;
 before(async () => browser = await launchBrowser());
@@ -40,73 +31,6 @@ function journey(name, options, play) {
 async function assertNoErrors(phone) {
     const logged = (await phone.wait(0)).errors.filter(line => !line.includes('Error while loading data from server'));
     assert.deepEqual([...phone.errors, ...logged], []);
-}
-
-async function chooseFarWest(phone) {
-    await phone.drag({x: 270, y: 350}, {x: 90, y: 350});
-    return phone.wait(2);
-}
-
-async function readStoryUntil(phone, screen) {
-    await phone.until(screen, async sight => {
-        const button = !sight.inTransition && (sight.text('CONTINUE') ?? sight.text('START'));
-        if (button) {
-            await phone.tapAt(button);
-        }
-        return sight.screens.includes(screen);
-    }, 0.5);
-    return phone.waitForScreen(screen);
-}
-
-async function startMission(phone) {
-    await phone.tap('START', 'Ok, I understand');
-    await phone.waitForScreen('mission');
-    return readStoryUntil(phone, 'compassScreen');
-}
-
-/** Where the compass points, in degrees clockwise from north; none once it has gone. */
-async function readCompass(phone, facing) {
-    await phone.hold(facing, 35);
-    const pointer = (await phone.wait(1.5)).picture(POINTER);
-    return pointer && (facing + degrees(pointer.rotation) + 720) % 360;
-}
-
-/** Walks where the compass points, facing another way at each reading. Only a true heading leads anywhere. */
-async function walkToCheckpoint(phone) {
-    const STRIDE = 12 / 111_320; // twelve metres, in degrees of latitude
-    let place = IN_PARK;
-    await phone.moveTo(place);
-    for (let strides = 0; strides < 60; ++strides) {
-        const bearing = await readCompass(phone, strides * 100);
-        if (!(await phone.wait(0)).screens.includes('compassScreen')) {
-            return readStoryUntil(phone, 'catchItemScreen');
-        }
-        if (strides === 1) {
-            await phone.screenshot('compass');
-        }
-        place = {latitude: place.latitude + STRIDE * Math.cos(radians(bearing)),
-            longitude: place.longitude + STRIDE * Math.sin(radians(bearing)) / Math.cos(radians(latitude))};
-        await phone.moveTo(place);
-        await phone.wait(3);
-    }
-    assert.fail('The compass led nowhere');
-}
-
-/** Turns and tilts the phone towards the item until it is in the middle of the screen. */
-async function aimAtItem(phone) {
-    const clamp = (value, limit) => Math.max(-limit, Math.min(limit, value));
-    let [yaw, pitch] = [0, 0];
-    for (let glances = 0; glances < 200; ++glances) {
-        await phone.hold(yaw, 90 + pitch);
-        const {meshes: [item], stage: [width, height]} = await phone.wait(0.1);
-        const [right, up] = [item.x - width / 2, height / 2 - item.y];
-        if (item.depth > 0 && Math.hypot(right, up) < 60) {
-            return item;
-        }
-        yaw += item.depth > 0 ? clamp(right / 15, 30) : 70;
-        pitch = item.depth > 0 ? clamp(pitch + clamp(up / 15, 30), 89) : 0;
-    }
-    assert.fail('Turning the phone does not bring the item into view');
 }
 
 /** Puts a finger on the screen, and has the browser take the touch back, as for a gesture of its own. */
@@ -133,19 +57,7 @@ journey('An Android visitor catches an item, finds it again offline, and starts 
     await phone.screenshot('home');
     assert.ok(await phone.page.evaluate(() => localStorage['quillmont:/storage/data/hotspots.json']), 'The reply is kept');
 
-    await phone.tap(/MenuButton/);
-    await phone.waitForScreen('menu');
-    await phone.goBack();
-    await phone.waitForScreen('missionSelector');
-
-    await phone.moveTo(FAR_AWAY);
-    assert.ok((await chooseFarWest(phone)).picture(LOCK));
-    await phone.tap('START');
-    assert.ok((await phone.wait(1)).text('This mission is locked'));
-    await phone.screenshot('locked');
-    await phone.tap('OK');
-    await phone.moveTo(IN_PARK);
-    assert.ok(!(await phone.wait(1)).picture(LOCK));
+    await openMenuAndMission(phone);
 
     await startMission(phone);
     await walkToCheckpoint(phone);

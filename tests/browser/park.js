@@ -3,11 +3,13 @@
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 
-const hotspots = readFileSync('build/app/data/hotspots.json', 'utf8');
+/** The packaged checkpoints, as a game server would send them. */
+export const hotspots = readFileSync('build/app/data/hotspots.json', 'utf8');
 const [longitude, latitude] = JSON.parse(JSON.parse(hotspots).hotspots[0].hotspot.geofield).coordinates;
 export const IN_PARK = {latitude, longitude};
 export const FAR_AWAY = {latitude: 48.85, longitude: 2.35};
 
+export const LOCK = /HomeScreenButton_lock/;
 const POINTER = /^(eagle|ferret)_/;
 
 const radians = degrees => degrees * Math.PI / 180;
@@ -18,6 +20,23 @@ export async function chooseFarWest(phone) {
     const {stage: [width, height]} = await phone.wait(0);
     await phone.drag({x: width * 0.75, y: height * 0.55}, {x: width * 0.25, y: height * 0.55});
     return phone.wait(2);
+}
+
+/** Opens the menu and closes it, then finds the Far West locked far from the park, and open in it. */
+export async function openMenuAndMission(phone) {
+    await phone.tap(/MenuButton/);
+    await phone.waitForScreen('menu');
+    await phone.goBack();
+    await phone.waitForScreen('missionSelector');
+
+    await phone.moveTo(FAR_AWAY);
+    assert.ok((await chooseFarWest(phone)).picture(LOCK));
+    await phone.tap('START');
+    assert.ok((await phone.wait(1)).text('This mission is locked'));
+    await phone.screenshot('locked');
+    await phone.tap('OK');
+    await phone.moveTo(IN_PARK);
+    assert.ok(!(await phone.wait(1)).picture(LOCK));
 }
 
 async function readStoryUntil(phone, screen) {

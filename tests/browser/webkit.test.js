@@ -3,11 +3,10 @@
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {aimAtItem, chooseFarWest, FAR_AWAY, IN_PARK, startMission, walkToCheckpoint} from './park.js';
+import {aimAtItem, chooseFarWest, IN_PARK, LOCK, openMenuAndMission, startMission, walkToCheckpoint} from './park.js';
 import {serveSite} from './site.js';
 import {launchWebKit, phoneScript, WebKitPhone} from './webkit.js';
 
-const LOCK = /HomeScreenButton_lock/;
 /** How far the handle of a mission's menu is from the top, in points. */
 const MENU_HANDLE_DOWN = 82;
 /** Beside the item, between the menu and the hint, as shares of the screen's width and height. */
@@ -39,19 +38,7 @@ journey('In WebKit, an iPhone visitor catches an item over the sky, finds it aga
     await phone.open();
     await phone.screenshot('home');
 
-    await phone.tap(/MenuButton/);
-    await phone.waitForScreen('menu');
-    await phone.goBack();
-    await phone.waitForScreen('missionSelector');
-
-    await phone.moveTo(FAR_AWAY);
-    assert.ok((await chooseFarWest(phone)).picture(LOCK));
-    await phone.tap('START');
-    assert.ok((await phone.wait(1)).text('This mission is locked'));
-    await phone.screenshot('locked');
-    await phone.tap('OK');
-    await phone.moveTo(IN_PARK);
-    assert.ok(!(await phone.wait(1)).picture(LOCK));
+    await openMenuAndMission(phone);
 
     await startMission(phone);
     await walkToCheckpoint(phone);
