@@ -6,6 +6,16 @@
 
 #include <stdexcept>
 
+// Every program that opens the driver links this file. Mesa's software driver opens its shader compiler with dlopen,
+// so the compiler's thread-local storage for the main thread is a heap block. On first seeing such a block, the
+// sanitizers of our clang read the 16 bytes before it as the header that glibc wrote there before 2.25. A block
+// that starts 16 bytes into a page has the allocator's own header there instead, and the leak check at exit then scans
+// a made-up range and dies, whatever the test did. Without the guess leaks are found as before: the check keeps and
+// scans whatever the dynamic linker allocates.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace qm {
 
 namespace {
