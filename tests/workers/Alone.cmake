@@ -8,4 +8,4 @@ add_executable(workers_tests ${sources} support/LoopbackServer.cpp "${src}/servi
     "${src}/hosts/desktop/phone/CurlHttpClient.cpp")
 target_link_libraries(workers_tests PRIVATE qm_base qm_test_files CURL::libcurl PkgConfig::HTTPLIB GTest::gmock
     GTest::gtest_main)
-gtest_discover_tests(workers_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+gtest_discover_tests(workers_tests DISCOVERY_TIMEOUT 60)
