@@ -12,5 +12,7 @@ option(QUILLMONT_DEBUG_ENABLED "Debug menu, map editor and stored tuning" OFF)
 option(QUILLMONT_LOGGING_ENABLED "Console log, log file and log viewer" OFF)
 option(QUILLMONT_SHOW_DEBUG_UI "The compass's debug layer" OFF)
 option(QUILLMONT_SHORT_GAME "Runner games that last a moment" OFF)
+# The page for a phone's browser is built without threads.
+option(QUILLMONT_WORKER_THREADS "Workers on threads of their own" ON)
 
 set(QUILLMONT_SANITIZERS "" CACHE STRING "The value of -fsanitize, if any")

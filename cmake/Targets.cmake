@@ -8,6 +8,8 @@ endif()
 
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Wpedantic;-Wshadow-field;-Wnon-virtual-dtor;-Werror>")
 
+add_compile_definitions(QUILLMONT_WORKER_THREADS=$<BOOL:${QUILLMONT_WORKER_THREADS}>)
+
 if(QUILLMONT_SANITIZERS)
     add_compile_options(-fsanitize=${QUILLMONT_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${QUILLMONT_SANITIZERS})

@@ -14,13 +14,6 @@ namespace qm {
 class MessageChannel;
 class WorkerProgram;
 
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-// A page built for the browser without threads.
-constexpr bool THREADS_AVAILABLE = false;
-#else
-constexpr bool THREADS_AVAILABLE = true;
-#endif
-
 /// A program on a thread of its own, with its own run loop and log hub. All that it has in common with its controller
 /// are the shared properties, two of which hold the channels between them.
 class Worker {
@@ -34,8 +27,8 @@ public:
     explicit Worker(ProgramFactory createProgram) : _createProgram(std::move(createProgram)) {}
     ~Worker() { terminate(); }
 
-    /// Whether this runtime can give a worker a thread of its own.
-    static constexpr bool isSupported() { return THREADS_AVAILABLE; }
+    /// Whether this build can give a worker a thread of its own, as its setting QUILLMONT_WORKER_THREADS says.
+    static constexpr bool isSupported() { return QUILLMONT_WORKER_THREADS; }
 
     // For either thread.
 
