@@ -156,9 +156,12 @@ TEST_F(Boot, AnErrorInAHandlerIsLoggedWithItsStackAndTheAppGoesOn) {
     const Owner owner;
     RunLoop::current().post(owner, [&] { phone.get<Application>().navigator().pushScreen("nowhere"); });
     phone.waitForScreen("homeScreen");
-    // The message, then a frame to a line.
+    // The message, then a frame to a line, from the one that threw: a stack taken where the error was caught would
+    // start in the run loop.
     ASSERT_THAT(phone.log.escapes, ElementsAre(testing::HasSubstr("No screen has the id")));
-    EXPECT_THAT(phone.log.escapes[0], testing::MatchesRegex("No screen has the id[^\n]*(\n    at [^\n]+)+"));
+    EXPECT_THAT(phone.log.escapes[0],
+                testing::MatchesRegex("No screen has the id[^\n]*\n    at [^\n]*(ScreenTable|pushScreen)[^\n]*"
+                                      "(\n    at [^\n]+)*"));
 }
 
 TEST_F(Boot, HoldsTheOrientationOnlyWhileTheLaunchImageShows) {
