@@ -181,6 +181,9 @@ TEST_F(Runner, ATouchThatTheBackgroundTakesAwayNeitherJumpsNorSlidesOn) {
         phone.goToBackground();
         phone.returnToForeground();
         phone.wait(0.5);
+        // The finger that was taken away leaves the screen later.
+        phone.touch(TouchPhase::ENDED, RunnerPlayer::THUMB);
+        phone.wait(0.5);
         EXPECT_EQ(timesPlayed("JUMP"), 0);
         EXPECT_FALSE(hero.sliding());
         EXPECT_FALSE(isPlaying("SLIDE"));
