@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <ostream>
 
 namespace qm {
 namespace {
@@ -50,6 +51,11 @@ struct ShareCase {
     bool shared;
     bool alert;
 };
+
+// For the test's output, which would otherwise show the bytes.
+void PrintTo(const ShareCase& shareCase, std::ostream* out) {
+    *out << shareCase.name;
+}
 
 class Sharing : public WithRecord, public WithParamInterface<ShareCase> {};
 

@@ -6,6 +6,8 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <ostream>
+
 namespace qm {
 namespace {
 
@@ -25,6 +27,11 @@ constexpr SavedState SAVED_STATES[] = {
     {"Fresh", 0, false, 0, 0},     {"MidMission", 6, false, 1, 0},      {"LastItemLeft", 8, true, 0, 0},
     {"PrizeHeld", 8, false, 1, 1}, {"ThreeCompletions", 8, true, 3, 0},
 };
+
+// For the test's output, which would otherwise show the bytes.
+void PrintTo(const SavedState& state, std::ostream* out) {
+    *out << state.name;
+}
 
 void save(const SavedState& state, MissionsModel& missions) {
     for (const auto& mission : missions.missions()) {
