@@ -29,7 +29,8 @@ int PlainAStar::search(const TileGrid& grid, Tile start, Tile finish) {
         _stamps[index] = _search;
         _costs[index] = cost;
         _previous[index] = previous;
-        _open.push_back(static_cast<std::uint64_t>(cost + estimate(tile, finish)) << 32 | index);
+        const int left = estimate(tile, finish);
+        _open.push_back({cost + left, left, index});
         std::push_heap(_open.begin(), _open.end(), std::greater());
     };
 
@@ -37,13 +38,13 @@ int PlainAStar::search(const TileGrid& grid, Tile start, Tile finish) {
     const int finishIndex = grid.indexOf(finish);
     while (!_open.empty()) {
         std::pop_heap(_open.begin(), _open.end(), std::greater());
-        const std::uint64_t best = _open.back();
+        const Entry best = _open.back();
         _open.pop_back();
-        const int index = static_cast<int>(static_cast<std::uint32_t>(best));
-        const Tile tile = grid.tileOf(index);
-        if (static_cast<int>(best >> 32) != _costs[index] + estimate(tile, finish)) {
+        const int index = best.index;
+        if (best.total - best.estimate != _costs[index]) {
             continue;
         }
+        const Tile tile = grid.tileOf(index);
         if (index == finishIndex) {
             return _costs[index];
         }

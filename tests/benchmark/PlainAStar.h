@@ -4,9 +4,9 @@
 
 namespace qm {
 
-/// The textbook A* that `PathFinder` is held against: the same moves and costs, a binary heap of the estimate and the
-/// tile packed in one number, working memory stamped with the search's number, and entries that have been bettered
-/// passed over when they come up. It searches to the end in one go, and keeps no route.
+/// The textbook A* that `PathFinder` is held against: the same moves and costs, a binary heap that gives the lowest
+/// cost plus estimate first and, of those, the lowest estimate, working memory stamped with the search's number, and
+/// entries that have been bettered passed over when they come up. It searches to the end in one go, and keeps no route.
 class PlainAStar {
 public:
     static constexpr int NO_ROUTE = -1;
@@ -15,11 +15,22 @@ public:
     int search(const TileGrid& grid, Tile start, Tile finish);
 
 private:
+    struct Entry {
+        /// The cost so far plus the estimate, and the estimate.
+        int total;
+        int estimate;
+        int index;
+        /// Which of two comes out of the heap later.
+        bool operator>(const Entry& other) const {
+            return total != other.total ? total > other.total : estimate > other.estimate;
+        }
+    };
+
     std::uint32_t _search = 0;
     std::vector<std::uint32_t> _stamps;
     std::vector<int> _costs;
     std::vector<int> _previous;
-    std::vector<std::uint64_t> _open;
+    std::vector<Entry> _open;
 };
 
 } // namespace qm
