@@ -1,6 +1,7 @@
 #include "benchmark/TableReporter.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <ostream>
@@ -31,7 +32,10 @@ void Figure::report(benchmark::State& state, double value) const {
 }
 
 bool TableReporter::ReportContext(const Context& context) {
-    PrintBasicContext(&GetErrorStream(), context);
+    // Not the library's own preamble, whose warning about how the library itself was compiled says nothing of the app.
+    const benchmark::CPUInfo& cpu = context.cpu_info;
+    GetErrorStream() << fmt::format("{} processors at {:.0f} MHz, load average {:.2f}\n", cpu.num_cpus,
+                                    cpu.cycles_per_second / 1e6, fmt::join(cpu.load_avg, ", "));
     GetOutputStream() << row("what", "measured", "target") << "\n|---|--:|--:|\n";
     return true;
 }
