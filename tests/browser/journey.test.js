@@ -5,7 +5,7 @@ import {after, before, test} from 'node:test';
 
 import {aimAtItem, chooseFarWest, FAR_AWAY, hotspots, IN_PARK, LOCK, openMenuAndMission, startMission, walkToCheckpoint}
     from './park.js';
-import {launchBrowser, Phone, SCENE} from './phone.js';
+import {launchBrowser, Phone, SCENE, within} from './phone.js';
 import {serveSite} from './site.js';
 
 const MENU_HANDLE = {x: 180, y: 86};
@@ -19,7 +19,8 @@ after(() => browser.close());
 
 /** A test with a phone and a site of its own, in which nothing may go wrong but reaching the game server. */
 function journey(name, options, play) {
-    test(name, async context => {
+    // Many times what the longest takes on a busy machine, and more than any one wait that gives up on its own.
+    test(name, {timeout: 5 * 60_000}, async context => {
         const site = await serveSite();
         const phone = await Phone.create(browser, site, options);
         context.after(() => phone.context.close().finally(site.close));
@@ -35,12 +36,11 @@ async function assertNoErrors(phone) {
 
 /** Puts a finger on the screen, and has the browser take the touch back, as for a gesture of its own. */
 async function pressAndCancel(phone, place) {
-    const input = await phone.context.newCDPSession(phone.page);
-    const send = (type, ...touchPoints) => input.send('Input.dispatchTouchEvent', {type, touchPoints});
+    const {send, detach} = await phone.touchInput();
     await send('touchStart', place);
     const pressed = await phone.wait(0.1);
     await send('touchCancel');
-    await input.detach();
+    await detach();
     return pressed;
 }
 
@@ -55,7 +55,8 @@ journey('An Android visitor catches an item, finds it again offline, and starts 
         route.fulfill({body: hotspots, headers: {'Access-Control-Allow-Origin': '*'}}));
     await phone.open();
     await phone.screenshot('home');
-    assert.ok(await phone.page.evaluate(() => localStorage['quillmont:/storage/data/hotspots.json']), 'The reply is kept');
+    assert.ok(await phone.evaluate('the kept reply', () => localStorage['quillmont:/storage/data/hotspots.json']),
+        'The reply is kept');
 
     await openMenuAndMission(phone);
 
@@ -76,8 +77,9 @@ journey('An Android visitor catches an item, finds it again offline, and starts 
     await assertNoErrors(phone);
 
     site.online = false;
-    await phone.context.unrouteAll();
-    await phone.context.setOffline(true);
+    // Both wait on the page, and Playwright gives them no time-out.
+    await within('the end of the routes', phone.context.unrouteAll());
+    await within('the browser going offline', phone.context.setOffline(true));
     await phone.context.setGeolocation(IN_PARK);
     await phone.open();
     await phone.moveTo(IN_PARK);
@@ -93,7 +95,7 @@ journey('An Android visitor catches an item, finds it again offline, and starts 
     await phone.waitForScreen('missionSelector');
     await phone.tap('PLAY');
     await phone.waitForScreen('runnerGame');
-    await phone.page.evaluate(() => secondsOfSound = 0);
+    await phone.evaluate('the count of sound starting again', () => secondsOfSound = 0);
     await phone.tapAt({x: 180, y: 400});
     await phone.until('the hero to run', sight => sight.picture(/^JedrowRun/));
     await phone.wait(1);

@@ -6,7 +6,7 @@ import {mkdirSync, writeFileSync} from 'node:fs';
 import {chromium, devices} from 'playwright-core';
 
 export const SCREENSHOTS = 'build/web-screenshots';
-const PATIENCE = 120_000; // milliseconds of real time, for any one thing
+export const PATIENCE = 120_000; // milliseconds of real time, for any one thing
 const SIZE = {viewport: {width: 360, height: 640}, deviceScaleFactor: 1.5};
 
 /** What the camera sees: a film of one frame, in four colours. */
@@ -31,6 +31,15 @@ export function launchBrowser() {
         args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--use-fake-device-for-media-stream',
             `--use-file-for-fake-video-capture=${film}`],
     });
+}
+
+/** Resolves once the promise has, or fails with a word on what did not come, so that a page that hangs holds no run. */
+export function within(what, promise) {
+    // Made now, the error's stack shows who waited.
+    const error = new Error(`Gave up on ${what} after ${PATIENCE / 1000} seconds`);
+    let timer;
+    const late = new Promise((_, reject) => timer = setTimeout(() => reject(error), PATIENCE));
+    return Promise.race([promise, late]).finally(() => clearTimeout(timer));
 }
 
 /** Runs in the page, before its own scripts. */
@@ -101,11 +110,17 @@ export class Phone {
 
     /** Lets time pass, and answers with what is then on the screen. */
     async wait(seconds) {
-        const sight = await this.page.evaluate(seconds => (pass(seconds), globalThis.sight?.()), seconds);
+        const sight = await this.evaluate(`the page letting ${seconds} seconds pass`,
+            seconds => (pass(seconds), globalThis.sight?.()), seconds);
         const {screens = [], texts = [], pictures = [], ...rest} = sight ?? {};
         const text = words => texts.findLast(({text}) => text.toUpperCase() === words.toUpperCase());
         const picture = pattern => pictures.findLast(({name}) => pattern.test(name));
         return {screens, texts, pictures, text, picture, ...rest};
+    }
+
+    /** Runs the function in the page. Playwright gives that no time-out of its own, so it has one that names `what`. */
+    evaluate(what, action, argument) {
+        return within(what, this.page.evaluate(action, argument));
     }
 
     /** Lets time pass until the condition, which is given the sight, answers with something. */
@@ -125,7 +140,8 @@ export class Phone {
 
     /** Waits for something that the browser does, while the app's time stands still. */
     untilPage(what, condition, argument) {
-        return this.until(what, () => this.page.evaluate(condition, argument), 0);
+        const ask = () => this.evaluate(`the page saying whether ${what} has come`, condition, argument);
+        return this.until(what, ask, 0);
     }
 
     waitForScreen(id) {
@@ -147,26 +163,35 @@ export class Phone {
 
     /** The stage has as many points as the page has CSS pixels. */
     async tapAt({x, y}) {
-        await this.page.touchscreen.tap(x, y);
+        await within(`a tap at ${x}, ${y}`, this.page.touchscreen.tap(x, y));
         await this.wait(0.1);
+    }
+
+    /** Touches through the browser's own protocol, in which the browser can also take a touch back. */
+    async touchInput() {
+        const input = await within('a session with the browser', this.context.newCDPSession(this.page));
+        return {
+            send: (type, ...touchPoints) =>
+                within(`a ${type}`, input.send('Input.dispatchTouchEvent', {type, touchPoints})),
+            detach: () => within('the end of a session with the browser', input.detach()),
+        };
     }
 
     async drag(from, to) {
         const STEPS = 8;
-        const input = await this.context.newCDPSession(this.page);
-        const send = (type, ...touchPoints) => input.send('Input.dispatchTouchEvent', {type, touchPoints});
+        const {send, detach} = await this.touchInput();
         await send('touchStart', from);
         for (let step = 1; step <= STEPS; ++step) {
             await send('touchMove', {x: from.x + (to.x - from.x) * step / STEPS, y: from.y + (to.y - from.y) * step / STEPS});
             await this.wait(0.1);
         }
         await send('touchEnd');
-        await input.detach();
+        await detach();
     }
 
     /** The browser's back action. Returns once the page has undone it, which is after it has told the app. */
     goBack() {
-        return this.page.evaluate(() => new Promise(resolve => {
+        return this.evaluate('the page going back', () => new Promise(resolve => {
             addEventListener('popstate', event => event.state && resolve());
             history.back();
         }));
@@ -188,12 +213,13 @@ export class Phone {
         const events = this.isIPhone ?
             [['deviceorientation', relative, {webkitCompassHeading: (heading % 360 + 360) % 360, webkitCompassAccuracy: 10}]] :
             [['deviceorientation', relative], ['deviceorientationabsolute', {...angles, alpha: alphaOf(heading), absolute: true}]];
-        return this.page.evaluate(events => events.forEach(([type, angles, extras]) =>
-            dispatchEvent(Object.assign(new DeviceOrientationEvent(type, angles), extras))), events);
+        return this.evaluate(`the page taking a heading of ${heading}`, events =>
+            events.forEach(([type, angles, extras]) =>
+                dispatchEvent(Object.assign(new DeviceOrientationEvent(type, angles), extras))), events);
     }
 
     async loseGpuContext() {
-        await this.page.evaluate(async () => {
+        await this.evaluate('the GPU context being lost and restored', async () => {
             const canvas = document.querySelector('#screen');
             const next = type => new Promise(resolve => canvas.addEventListener(type, () => setTimeout(resolve)));
             const control = canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
@@ -211,7 +237,7 @@ export class Phone {
 
     /** Takes a screenshot, and names the colour of each place in it: one of the scene's, or "other". */
     async coloursAt(name, places) {
-        return this.page.evaluate(async ([png, places]) => {
+        return this.evaluate('the colours of a screenshot', async ([png, places]) => {
             const picture = await createImageBitmap(new Blob([Uint8Array.from(atob(png), byte => byte.charCodeAt(0))]));
             const painter = new OffscreenCanvas(picture.width, picture.height).getContext('2d');
             painter.drawImage(picture, 0, 0);

@@ -9,9 +9,8 @@ import {writeFile} from 'node:fs/promises';
 import {createServer} from 'node:net';
 import {Builder, Origin} from 'selenium-webdriver';
 
-import {Phone, SCREENSHOTS, takeOverPage} from './phone.js';
+import {PATIENCE, Phone, SCREENSHOTS, takeOverPage, within} from './phone.js';
 
-const PATIENCE = 120_000; // milliseconds of real time, for any one thing
 /** MiniBrowser makes no window narrower than 447 CSS pixels. */
 const SIZE = {width: 450, height: 800};
 const IPHONE = 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) ' +
@@ -20,14 +19,6 @@ const IPHONE = 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X) AppleWebK
 function miniBrowser() {
     const files = execFileSync('dpkg-query', ['-L', 'libwebkit2gtk-4.1-0'], {encoding: 'utf8'}).split('\n');
     return process.env.MINIBROWSER ?? files.find(file => file.endsWith('/MiniBrowser'));
-}
-
-/** Resolves once the promise has, or fails with a word on what did not come. */
-function within(what, promise) {
-    let timer;
-    const late = new Promise((_, reject) => timer = setTimeout(() => reject(new Error(`Gave up on ${what}`)),
-        PATIENCE));
-    return Promise.race([promise, late]).finally(() => clearTimeout(timer));
 }
 
 /** Starts a program whose last words are kept, to tell why it has ended. */

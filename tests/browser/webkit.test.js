@@ -69,7 +69,7 @@ journey('In WebKit, an iPhone visitor catches an item over the sky, finds it aga
     await phone.waitForScreen('missionSelector');
     await phone.tap('PLAY');
     await phone.waitForScreen('runnerGame');
-    await phone.page.evaluate(() => secondsOfSound = 0);
+    await phone.evaluate('the count of sound starting again', () => secondsOfSound = 0);
     await phone.tapAt({x: width / 2, y: height / 2});
     await phone.until('the hero to run', sight => sight.picture(/^JedrowRun/));
     await phone.wait(1);
