@@ -56,11 +56,23 @@ export async function startMission(phone) {
     return readStoryUntil(phone, 'compassScreen');
 }
 
-/** Where the compass points, in degrees clockwise from north; none once it has gone. */
+/** Where the compass points, in degrees clockwise from north; none once its screen has gone. */
 async function readCompass(phone, facing) {
     await phone.hold(facing, 35);
-    const pointer = (await phone.wait(1.5)).picture(POINTER);
-    return pointer && (facing + degrees(pointer.rotation) + 720) % 360;
+    // The pointer may be missing for a moment; a compass screen that goes on without one leads nowhere.
+    let sight;
+    for (let readings = 0; readings < 3; ++readings) {
+        sight = await phone.wait(1.5);
+        if (!sight.screens.includes('compassScreen')) {
+            return undefined;
+        }
+        const pointer = sight.picture(POINTER);
+        if (pointer) {
+            return (facing + degrees(pointer.rotation) + 720) % 360;
+        }
+    }
+    await phone.screenshot('failure');
+    assert.fail(`The compass screen shows no pointer among its pictures: ${JSON.stringify(sight.pictures.map(({name}) => name))}`);
 }
 
 /** Walks where the compass points, facing another way at each reading. Only a true heading leads anywhere. */
@@ -70,7 +82,7 @@ export async function walkToCheckpoint(phone) {
     await phone.moveTo(place);
     for (let strides = 0; strides < 60; ++strides) {
         const bearing = await readCompass(phone, strides * 100);
-        if (!(await phone.wait(0)).screens.includes('compassScreen')) {
+        if (bearing === undefined) {
             return readStoryUntil(phone, 'catchItemScreen');
         }
         if (strides === 1) {
