@@ -3,8 +3,8 @@
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {aimAtItem, chooseFarWest, FAR_AWAY, hotspots, IN_PARK, LOCK, openMenuAndMission, startMission, walkToCheckpoint}
-    from './park.js';
+import {aimAtItem, assertNoErrors, chooseFarWest, FAR_AWAY, hotspots, IN_PARK, LOCK, openMenuAndMission, startMission,
+    walkToCheckpoint} from './park.js';
 import {launchBrowser, Phone, SCENE, within} from './phone.js';
 import {serveSite} from './site.js';
 
@@ -27,11 +27,6 @@ function journey(name, options, play) {
         await play(phone, site);
         await assertNoErrors(phone);
     });
-}
-
-async function assertNoErrors(phone) {
-    const logged = (await phone.wait(0)).errors.filter(line => !line.includes('Error while loading data from server'));
-    assert.deepEqual([...phone.errors, ...logged], []);
 }
 
 /** Puts a finger on the screen, and has the browser take the touch back, as for a gesture of its own. */

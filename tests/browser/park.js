@@ -15,6 +15,12 @@ const POINTER = /^(eagle|ferret)_/;
 const radians = degrees => degrees * Math.PI / 180;
 const degrees = radians => radians * 180 / Math.PI;
 
+/** Fails on whatever went wrong in the page, but for not reaching the game server. */
+export async function assertNoErrors(phone) {
+    const logged = (await phone.wait(0)).errors.filter(line => !line.includes('Error while loading data from server'));
+    assert.deepEqual([...phone.errors, ...logged], []);
+}
+
 /** Swipes the islands along to the Far West, and lets them come to rest. */
 export async function chooseFarWest(phone) {
     const {stage: [width, height]} = await phone.wait(0);

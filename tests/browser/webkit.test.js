@@ -3,7 +3,8 @@
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {aimAtItem, chooseFarWest, IN_PARK, LOCK, openMenuAndMission, startMission, walkToCheckpoint} from './park.js';
+import {aimAtItem, assertNoErrors, chooseFarWest, IN_PARK, LOCK, openMenuAndMission, startMission, walkToCheckpoint}
+    from './park.js';
 import {serveSite} from './site.js';
 import {launchWebKit, phoneScript, WebKitPhone} from './webkit.js';
 
@@ -26,11 +27,6 @@ function journey(name, options, play) {
         await play(phone, site);
         await assertNoErrors(phone);
     });
-}
-
-async function assertNoErrors(phone) {
-    const logged = (await phone.wait(0)).errors.filter(line => !line.includes('Error while loading data from server'));
-    assert.deepEqual([...phone.errors, ...logged], []);
 }
 
 journey('In WebKit, an iPhone visitor catches an item over the sky, finds it again offline, and starts a runner game',
