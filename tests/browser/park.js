@@ -78,7 +78,8 @@ async function readCompass(phone, facing) {
         }
     }
     await phone.screenshot('failure');
-    assert.fail(`The compass screen shows no pointer among its pictures: ${JSON.stringify(sight.pictures.map(({name}) => name))}`);
+    const pictures = sight.pictures.map(({name}) => name);
+    assert.fail(`The compass screen shows no pointer among its pictures: ${JSON.stringify(pictures)}`);
 }
 
 /** Walks where the compass points, facing another way at each reading. Only a true heading leads anywhere. */
