@@ -13,6 +13,12 @@ int estimate(Tile from, Tile to) {
     return 7 * std::min(columns, rows) + 5 * (std::max(columns, rows) - std::min(columns, rows));
 }
 
+/// Of two entries, the one with the lower cost plus estimate comes out of the heap first, and of those the one with the
+/// lower estimate.
+std::uint64_t order(int cost, int left) {
+    return static_cast<std::uint64_t>(cost + left) << 32 | static_cast<std::uint32_t>(left);
+}
+
 } // namespace
 
 int PlainAStar::search(const TileGrid& grid, Tile start, Tile finish) {
@@ -29,8 +35,7 @@ int PlainAStar::search(const TileGrid& grid, Tile start, Tile finish) {
         _stamps[index] = _search;
         _costs[index] = cost;
         _previous[index] = previous;
-        const int left = estimate(tile, finish);
-        _open.push_back({cost + left, left, index});
+        _open.push_back({order(cost, estimate(tile, finish)), index});
         std::push_heap(_open.begin(), _open.end(), std::greater());
     };
 
@@ -41,10 +46,10 @@ int PlainAStar::search(const TileGrid& grid, Tile start, Tile finish) {
         const Entry best = _open.back();
         _open.pop_back();
         const int index = best.index;
-        if (best.total - best.estimate != _costs[index]) {
+        const Tile tile = grid.tileOf(index);
+        if (best.order != order(_costs[index], estimate(tile, finish))) {
             continue;
         }
-        const Tile tile = grid.tileOf(index);
         if (index == finishIndex) {
             return _costs[index];
         }

@@ -16,14 +16,11 @@ public:
 
 private:
     struct Entry {
-        /// The cost so far plus the estimate, and the estimate.
-        int total;
-        int estimate;
+        /// The cost so far plus the estimate, above the estimate.
+        std::uint64_t order;
         int index;
-        /// Which of two comes out of the heap later.
-        bool operator>(const Entry& other) const {
-            return total != other.total ? total > other.total : estimate > other.estimate;
-        }
+
+        bool operator>(const Entry& other) const { return order > other.order; }
     };
 
     std::uint32_t _search = 0;
