@@ -157,10 +157,11 @@ TEST_F(Boot, AnErrorInAHandlerIsLoggedWithItsStackAndTheAppGoesOn) {
     RunLoop::current().post(owner, [&] { phone.get<Application>().navigator().pushScreen("nowhere"); });
     phone.waitForScreen("homeScreen");
     // The message, then a frame to a line, from the one that threw: a stack taken where the error was caught would
-    // start in the run loop.
+    // start in the run loop, and one that has lost its top would start in the navigator. The build that runs the tests
+    // inlines nothing, so the function that throws keeps a frame of its own.
     ASSERT_THAT(phone.log.escapes, ElementsAre(testing::HasSubstr("No screen has the id")));
     EXPECT_THAT(phone.log.escapes[0],
-                testing::MatchesRegex("No screen has the id[^\n]*\n    at [^\n]*(ScreenTable|pushScreen)[^\n]*"
+                testing::MatchesRegex("No screen has the id[^\n]*\n    at qm::ScreenTable<[^\n]*>::at\\([^\n]*"
                                       "(\n    at [^\n]+)*"));
 }
 
