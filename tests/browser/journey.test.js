@@ -15,6 +15,7 @@ const CORNERS = [{x: 8, y: 230}, {x: 352, y: 230}, {x: 8, y: 480}, {x: 352, y: 4
 
 let browser;
 before(async () => browser = await launchBrowser());
+// Playwright kills a browser that it has launched once it has not closed within 30 seconds.
 after(() => browser.close());
 
 /** A test with a phone and a site of its own, in which nothing may go wrong but reaching the game server. */
@@ -23,7 +24,7 @@ function journey(name, options, play) {
     test(name, {timeout: 5 * 60_000}, async context => {
         const site = await serveSite();
         const phone = await Phone.create(browser, site, options);
-        context.after(() => phone.context.close().finally(site.close));
+        context.after(() => within('the phone closing', phone.context.close()).finally(site.close));
         await play(phone, site);
         await assertNoErrors(phone);
     });

@@ -101,7 +101,7 @@ export class Phone {
 
     /** Opens the app in a new tab, and closes the old one without a word to it. */
     async open() {
-        await this.page?.close();
+        await within('the old tab closing', this.page?.close());
         this.page = await this.context.newPage();
         this.page.on('pageerror', error => this.errors.push(error.stack));
         await this.page.goto(this.site.url);

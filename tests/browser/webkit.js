@@ -156,7 +156,7 @@ class Tab {
     }
 
     close() {
-        return this.driver.quit();
+        return within('the end of the WebKit session', this.driver.quit());
     }
 }
 

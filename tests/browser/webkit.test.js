@@ -15,6 +15,7 @@ const SKY = [[0.02, 0.36], [0.98, 0.36], [0.02, 0.75], [0.98, 0.75]];
 
 let browser;
 before(async () => browser = await launchWebKit());
+// Ends Xvfb and WebKit's driver by signals, which returns at once.
 after(() => browser.close());
 
 /** A test with a phone and a site of its own, in which nothing may go wrong but reaching the game server. */
